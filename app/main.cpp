@@ -1,0 +1,118 @@
+// Wool Road: command line, platform choice and the loop.
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/prefs_command.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/io/engine_components.h"
+#include "engine/io/registry.h"
+#include "engine/io/resources.h"
+#include "engine/io/scene_library.h"
+#include "engine/platform/headless/headless_platform.h"
+#include "engine/prefs/preferences_store.h"
+#include "engine/script/scenario_script.h"
+#include "game/game_components.h"
+
+namespace {
+
+std::filesystem::path prefsPath(const app::Options& options) {
+    return options.prefsFile ? std::filesystem::path(*options.prefsFile) : engine::PreferencesStore::defaultPath();
+}
+
+void registerEverything() {
+    engine::registerEngineComponents(engine::Registry::global());
+    game::registerGameComponents(engine::Registry::global());
+}
+
+int runCheckScenes() {
+    registerEverything();
+    engine::SceneLibrary library;
+    std::vector<engine::LoadProblem> problems;
+    library.load(engine::Resources::root(), problems);
+    for (auto& p : library.check()) problems.push_back(std::move(p));
+    for (const auto& p : problems) std::fprintf(stderr, "%s\n", p.text().c_str());
+    if (!problems.empty()) return 1;
+    std::printf("scenes ok: %zu scenes in the list\n", library.sceneList().size());
+    return 0;
+}
+
+std::optional<engine::ParsedScript> readScript(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        std::fprintf(stderr, "woolroad: cannot read the script %s\n", file.c_str());
+        return std::nullopt;
+    }
+    engine::ParsedScript script = engine::parseScript(in);
+    if (script.error) {
+        std::fprintf(stderr, "woolroad: %s: %s\n", file.c_str(), script.error->c_str());
+        return std::nullopt;
+    }
+    return script;
+}
+
+int runGame(const app::Options& options) {
+    std::optional<engine::ParsedScript> script;
+    if (options.script && !(script = readScript(*options.script))) return 2;
+
+    registerEverything();
+    engine::SceneLibrary library;
+    std::vector<engine::LoadProblem> problems;
+    library.load(engine::Resources::root(), problems);
+    for (const auto& p : problems) engine::Log::error(p.text());
+
+    const std::string first = options.scene ? *options.scene
+                              : library.sceneList().empty() ? std::string()
+                                                            : library.sceneList().front();
+    if (!library.hasScene(first)) {
+        std::fprintf(stderr, "woolroad: no scene \"%s\" to start with (assets at %s)\n", first.c_str(),
+                     engine::Resources::root().c_str());
+        return 2;
+    }
+
+    auto store = engine::PreferencesStore::open(prefsPath(options));
+    if (!store) return 1;
+    engine::HeadlessPlatform platform(options.size.value_or(engine::HeadlessPlatform::kDefaultScreen));
+    engine::Engine engine(platform, store.get(), &library);
+    if (options.seed) engine.random().seed(*options.seed);
+    engine.loadSceneNow(first);
+
+    int status = 0;
+    if (script) {
+        engine::ScriptRun run(engine, platform);
+        status = run.play(*script);
+    } else {
+        const long limit = options.frames ? *options.frames
+                           : options.seconds ? engine::framesFor(static_cast<float>(*options.seconds))
+                                             : -1;
+        for (long frame = 0; !engine.quitRequested() && (limit < 0 || frame < limit); ++frame) engine.runFrame();
+    }
+    if (status == 0) engine.shutdown();
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const app::ParseResult parsed = app::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (parsed.error) {
+        std::fprintf(stderr, "woolroad: %s\n%s", parsed.error->c_str(), app::usage());
+        return 2;
+    }
+    const app::Options& options = parsed.options;
+    switch (options.command) {
+        case app::Command::Version:
+            std::printf("woolroad %s\n", WOOLROAD_VERSION);
+            return 0;
+        case app::Command::Prefs:
+            return app::runPrefsCommand(prefsPath(options), options.prefsArgs);
+        case app::Command::CheckScenes:
+            return runCheckScenes();
+        case app::Command::Play:
+            return runGame(options);
+    }
+    return 0;
+}

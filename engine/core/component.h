@@ -1,0 +1,66 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls its hooks in the frame order of the
+// engine loop; every hook is optional.
+#include <string>
+
+#include "engine/core/ref.h"
+#include "engine/core/sequence.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Scene;
+
+class Component : public Tracked {
+public:
+    Component() = default;
+    ~Component() override;
+
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onPostRender() {}
+    virtual void onTriggerEnter(Collider2D& /*other*/) {}
+    virtual void onTriggerStay(Collider2D& /*other*/) {}
+    virtual void onTriggerExit(Collider2D& /*other*/) {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    virtual void onApplicationFocus(bool /*focused*/) {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object active in the hierarchy, and not being destroyed.
+    bool isActiveAndEnabled() const { return live_ && !destroying_; }
+
+    // The registered type name ("" for components that only code creates).
+    const std::string& typeName() const { return typeName_; }
+
+    // Runs a timed sequence owned by this component: it starts now, and ends with the component.
+    void startSequence(Sequence sequence);
+    void stopAllSequences();
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class Registry;
+
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // onEnable delivered and not yet undone by onDisable
+    bool started_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace engine

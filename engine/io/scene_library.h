@@ -1,0 +1,75 @@
+#pragma once
+// Scenes and templates as data: the scene list, the JSON files under assets/scenes and
+// assets/templates, building a scene's objects, instantiating and cloning, and the checker.
+//
+// An object entry:
+//   { "name": "Sheep", "tag": "DragItem", "layer": 0, "active": true,
+//     "position": [x, y] or [x, y, z], "rotation": degrees, "scale": [x, y],
+//     "components": [ { "type": "SpriteRenderer", "sprite": "fixture/sheep", ... } ],
+//     "children": [ ... ] }
+// or an instance of a template, whose keys override the template's own:
+//   { "template": "Puff", "name": "Puff2", "position": [1, 2], "components": [ ... ] }
+// Reference fields hold paths within their file ("Panel/Text"; "." is a template's root).
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/io/field_traits.h"
+
+namespace engine {
+
+struct LoadProblem {
+    std::string file;
+    std::string objectPath;
+    std::string message;
+
+    std::string text() const { return file + ": " + (objectPath.empty() ? "-" : objectPath) + ": " + message; }
+};
+
+class SceneLibrary : public SceneProvider {
+public:
+    // Reads scenes/scenes.json (the scene list), scenes/*.json and templates/*.json under the
+    // asset root. Unreadable files are reported and left out.
+    void load(const std::filesystem::path& assetRoot, std::vector<LoadProblem>& problems);
+    // Adds (or replaces) a document directly: tests and tools.
+    void addScene(const std::string& name, Json document);
+    void addTemplate(const std::string& name, Json document);
+    void setSceneList(std::vector<std::string> list) { sceneList_ = std::move(list); }
+
+    const std::vector<std::string>& sceneList() const override { return sceneList_; }
+    bool hasScene(std::string_view name) const override;
+    bool buildScene(std::string_view name, Scene& scene) override;
+    bool hasTemplate(std::string_view name) const;
+
+    // A new copy of a template under parent (a root when nullptr), awake at once; nullptr and an
+    // error logged when there is no such template.
+    GameObject* instantiate(std::string_view templateName, Scene& scene, GameObject* parent = nullptr);
+
+    // Every fault of every scene and template file: unknown types and fields, bad values,
+    // unresolved references, missing resources, objects the game looks up that are missing.
+    std::vector<LoadProblem> check() const;
+
+private:
+    struct Document {
+        std::string file;  // as reported in problems: "scenes/Map.json"
+        Json json;
+    };
+    friend class SceneBuilder;
+
+    std::vector<std::string> sceneList_;
+    std::map<std::string, Document, std::less<>> scenes_;
+    std::map<std::string, Document, std::less<>> templates_;
+};
+
+// A deep copy of a live object with its components' registered fields; references into the
+// copied subtree point at the copies. The copy wakes at once.
+GameObject* cloneObject(const GameObject& original, GameObject* parent = nullptr);
+
+// The running engine's templates.
+GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
+
+}  // namespace engine

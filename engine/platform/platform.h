@@ -1,0 +1,27 @@
+#pragma once
+// What the loop needs from the machine it runs on: events, a frame clock, the screen.
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Input;
+
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Feeds this frame's input and collects the application events since the last frame.
+    virtual void pollEvents(Input& input, std::vector<AppEvent>& events) = 0;
+    // Seconds since the previous frame started (after waiting for the frame-rate target).
+    virtual double beginFrame() = 0;
+    virtual void setTargetFrameRate(int framesPerSecond) = 0;
+    virtual Vec2 screenSize() const = 0;
+    virtual float dpi() const = 0;
+    virtual bool isHeadless() const = 0;
+};
+
+}  // namespace engine
