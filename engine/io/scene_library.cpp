@@ -40,9 +40,10 @@ public:
     // The roots of a scene document.
     void buildScene(const SceneLibrary::Document& document) {
         Scope& scope = scopes_.emplace_back(Scope{document.file, {}, nullptr});
-        const Json& objects = document.json.contains("objects") ? document.json["objects"] : Json::array();
-        if (!objects.is_array()) return report(scope, "", "\"objects\" must be a list");
-        for (const Json& entry : objects)
+        auto objects = document.json.find("objects");
+        if (objects == document.json.end()) return;
+        if (!objects->is_array()) return report(scope, "", "\"objects\" must be a list");
+        for (const Json& entry : *objects)
             if (GameObject* root = buildObject(entry, nullptr, scope, "", 0)) scope.roots.push_back(root);
     }
 
@@ -59,7 +60,9 @@ public:
     bool applyFields() {
         for (const Pending& p : pending_) {
             current_ = p.scope;
-            for (const auto& [key, value] : p.entry->items()) {
+            for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
+                const std::string& key = it.key();
+                const Json& value = it.value();
                 if (key == "type" || key == "enabled") continue;
                 const FieldInfo* field = p.type->field(key);
                 if (!field) {
@@ -124,8 +127,8 @@ private:
         }
         const std::string label = entry.value("name", entry.value("template", std::string("?")));
         const std::string path = parentPath.empty() ? label : parentPath + "/" + label;
-        for (const auto& [key, value] : entry.items())
-            if (!kObjectKeys.contains(key)) report(scope, path, "unknown key \"" + key + "\"");
+        for (auto it = entry.begin(); it != entry.end(); ++it)
+            if (!kObjectKeys.contains(it.key())) report(scope, path, "unknown key \"" + it.key() + "\"");
 
         GameObject* object = nullptr;
         if (entry.contains("template")) {
