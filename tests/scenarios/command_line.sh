@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The command line as a player or a maintainer uses it: version, the prefs tool on a real SQLite
+# file, a damaged save moved aside, and the exit statuses of scripts.
+set -u
+woolroad=$1
+work=$2
+rm -rf "$work" && mkdir -p "$work"
+failures=0
+check() {  # check "what" command...
+    local what=$1; shift
+    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
+}
+
+check "--version prints a version" bash -c "'$woolroad' --version | grep -Eq '^woolroad [0-9]+\.[0-9]+\.[0-9]+$'"
+
+db=$work/prefs.db
+"$woolroad" prefs set SheepMax int 3 --prefs "$db"
+"$woolroad" prefs set ScrollPos float 2342.5 --prefs "$db"
+"$woolroad" prefs set taskList0 string "Red" --prefs "$db"
+check "get reads back an int" test "$("$woolroad" prefs get SheepMax --prefs "$db")" = 3
+check "get reads back a float" test "$("$woolroad" prefs get ScrollPos --prefs "$db")" = 2342.5
+check "get of an absent key prints the zero of its type" test "$("$woolroad" prefs get Nothing float --prefs "$db")" = 0
+check "list is sorted, typed and tab separated" test "$("$woolroad" prefs list --prefs "$db")" = \
+    "$(printf 'ScrollPos\tfloat\t2342.5\nSheepMax\tint\t3\ntaskList0\tstring\tRed')"
+check "the file is plain SQLite" test "$(sqlite3 "$db" "select value from prefs where key = 'SheepMax'")" = 3
+check "a malformed value is refused" bash -c "! '$woolroad' prefs set SheepMax int three --prefs '$db' 2>/dev/null"
+
+garbage=$work/garbage.db
+head -c 4096 /dev/urandom > "$garbage"
+output=$("$woolroad" --headless --frames 5 --prefs "$garbage" 2>&1)
+check "a damaged save does not stop the game" test $? -eq 0
+check "one error line names both paths" test "$(grep -c "error: .*$garbage.*$garbage.corrupt-" <<< "$output")" -eq 1
+check "the damaged file is kept aside" bash -c "ls '$garbage'.corrupt-* >/dev/null"
+check "a fresh store replaces it" test "$(sqlite3 "$garbage" 'select count(*) from prefs')" = 0
+
+script=$work/bad.script
+printf 'wait 1\nwiggle 2\n' > "$script"
+"$woolroad" --headless --prefs "$db" --script "$script" > "$work/bad.out" 2>&1
+check "a malformed script exits 2" test $? -eq 2
+check "and names the line" grep -q 'line 2: wiggle 2: unknown verb' "$work/bad.out"
+check "before anything runs" bash -c "! grep -q 'scene loaded' '$work/bad.out'"
+
+printf 'wait 0.1\nexpect scene Elsewhere\n' > "$script"
+"$woolroad" --headless --prefs "$db" --script "$script" > "$work/fail.out" 2>&1
+check "a failed expectation exits 1" test $? -eq 1
+check "and says what it found" grep -q 'script line 2: expect scene Elsewhere' "$work/fail.out"
+
+printf 'wait 0.1\nkill\nwait 1\n' > "$script"
+"$woolroad" --headless --prefs "$db" --script "$script" > /dev/null 2>&1
+check "kill ends the process as a crash would" test $? -eq 137
+
+[ $failures -eq 0 ] || exit 1
+echo "command line: all checks passed"
