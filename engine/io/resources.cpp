@@ -21,8 +21,7 @@ std::filesystem::path defaultRoot() {
         return fromEnvironment;
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return exe.parent_path() / kAssetFolder;
+    if (!error) return exe.parent_path() / kAssetFolder;
     return std::filesystem::current_path(error) / kAssetFolder;
 }
 
@@ -39,8 +38,7 @@ void Resources::setRoot(std::filesystem::path assetDir) {
 
 const std::filesystem::path& Resources::root() {
     auto& root = cachedRoot();
-    if (!root)
-        root = defaultRoot();
+    if (!root) root = defaultRoot();
     return *root;
 }
 
@@ -48,23 +46,19 @@ bool Resources::isValidPath(std::string_view resourcePath) {
     // A scene file must not reach outside the asset folder: "/etc/x" would replace the root
     // outright when joined, "../x" climb out of it. Backslashes and colons are separators or
     // drive letters elsewhere, so they are refused here too.
-    if (resourcePath.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos)
-        return false;
+    if (resourcePath.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
     std::size_t start = 0;
     while (true) {
         const std::size_t slash = resourcePath.find('/', start);
         const std::size_t end = slash == std::string_view::npos ? resourcePath.size() : slash;
-        if (!isValidSegment(resourcePath.substr(start, end - start)))
-            return false;
-        if (slash == std::string_view::npos)
-            return true;
+        if (!isValidSegment(resourcePath.substr(start, end - start))) return false;
+        if (slash == std::string_view::npos) return true;
         start = slash + 1;
     }
 }
 
 std::filesystem::path Resources::locate(ResourceKind kind, std::string_view resourcePath) {
-    if (!isValidPath(resourcePath))
-        return {};
+    if (!isValidPath(resourcePath)) return {};
     const std::string name(resourcePath);
     switch (kind) {
         case ResourceKind::Sprite:

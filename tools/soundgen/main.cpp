@@ -18,8 +18,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path outPath = argv[2];
     try {
         std::ifstream in(recipePath);
-        if (!in)
-            throw std::runtime_error("cannot open the recipe");
+        if (!in) throw std::runtime_error("cannot open the recipe");
         // Comments are allowed, so a recipe can say which layer is the breeze and which the bird.
         const auto json = nlohmann::json::parse(in, nullptr, true, true);
         const soundgen::Recipe recipe = soundgen::parseRecipe(json);
@@ -27,13 +26,12 @@ int main(int argc, char** argv) {
 
         // Write aside and rename, so an interrupted build never leaves a truncated clip that
         // looks newer than its recipe.
-        std::filesystem::create_directories(outPath.parent_path());
+        if (outPath.has_parent_path()) std::filesystem::create_directories(outPath.parent_path());
         const std::filesystem::path partial = outPath.string() + ".partial";
         {
             std::ofstream out(partial, std::ios::binary | std::ios::trunc);
             out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-            if (!out)
-                throw std::runtime_error("cannot write " + partial.string());
+            if (!out) throw std::runtime_error("cannot write " + partial.string());
         }
         std::filesystem::rename(partial, outPath);
     } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
+#include <span>
 
 namespace soundgen {
 namespace {
@@ -19,33 +20,33 @@ constexpr double kBeatTolerance = 1e-6;
 // layer never reshuffles the other.
 constexpr std::uint32_t kTrackSeedBase = 1u << 20;
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw RecipeError(where + ": " + what);
-}
+[[noreturn]] void fail(const std::string& where, const std::string& what) { throw RecipeError(where + ": " + what); }
+
+// Fields every event and track may carry: how it sounds.
+constexpr std::string_view kVoiceKeys[] = {"wave",    "gain",    "envelope",  "vibrato",
+                                           "tremolo", "lowpass", "lowpassTo", "highpass"};
 
 // Typos in a recipe ("atack") would otherwise be silently ignored and the sound quietly wrong.
-void checkKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where) {
-    if (!object.is_object())
-        fail(where, "expected an object");
+void checkKeys(const json& object, std::initializer_list<std::string_view> allowed, const std::string& where,
+               std::span<const std::string_view> alsoAllowed = {}) {
+    if (!object.is_object()) fail(where, "expected an object");
     for (const auto& [key, value] : object.items()) {
-        if (std::find(allowed.begin(), allowed.end(), key) == allowed.end())
-            fail(where, "unknown field \"" + key + "\"");
+        const bool known = std::find(allowed.begin(), allowed.end(), key) != allowed.end() ||
+                           std::find(alsoAllowed.begin(), alsoAllowed.end(), key) != alsoAllowed.end();
+        if (!known) fail(where, "unknown field \"" + key + "\"");
     }
 }
 
 double number(const json& object, const char* key, double fallback, const std::string& where) {
     const auto it = object.find(key);
-    if (it == object.end())
-        return fallback;
-    if (!it->is_number())
-        fail(where + "." + key, "expected a number");
+    if (it == object.end()) return fallback;
+    if (!it->is_number()) fail(where + "." + key, "expected a number");
     return it->get<double>();
 }
 
 double positive(const json& object, const char* key, double fallback, const std::string& where) {
     const double value = number(object, key, fallback, where);
-    if (value < 0.0)
-        fail(where + "." + key, "must not be negative");
+    if (value < 0.0) fail(where + "." + key, "must not be negative");
     return value;
 }
 
@@ -56,19 +57,15 @@ Wave parseWave(const json& value, const std::string& where) {
     };
     if (value.is_string()) {
         for (const auto& [name, wave] : kWaves) {
-            if (value.get<std::string>() == name)
-                return wave;
+            if (value.get<std::string>() == name) return wave;
         }
     }
     fail(where, "expected one of sine, square, triangle, saw, noise");
 }
 
-#define VOICE_KEYS "wave", "gain", "envelope", "vibrato", "tremolo", "lowpass", "lowpassTo", "highpass"
-
 Voice parseVoice(const json& object, const std::string& where) {
     Voice voice;
-    if (const auto it = object.find("wave"); it != object.end())
-        voice.wave = parseWave(*it, where + ".wave");
+    if (const auto it = object.find("wave"); it != object.end()) voice.wave = parseWave(*it, where + ".wave");
     voice.gain = positive(object, "gain", voice.gain, where);
     if (const auto it = object.find("envelope"); it != object.end()) {
         const std::string at = where + ".envelope";
@@ -92,15 +89,13 @@ Voice parseVoice(const json& object, const std::string& where) {
     voice.lowpass = positive(object, "lowpass", 0.0, where);
     voice.lowpassTo = positive(object, "lowpassTo", 0.0, where);
     voice.highpass = positive(object, "highpass", 0.0, where);
-    if (voice.lowpassTo > 0.0 && voice.lowpass <= 0.0)
-        fail(where + ".lowpassTo", "needs a lowpass to sweep from");
+    if (voice.lowpassTo > 0.0 && voice.lowpass <= 0.0) fail(where + ".lowpassTo", "needs a lowpass to sweep from");
     return voice;
 }
 
 double frequencyOf(const json& object, const std::string& where, double fallback) {
     if (const auto it = object.find("note"); it != object.end()) {
-        if (!it->is_string())
-            fail(where + ".note", "expected a note name such as \"C5\"");
+        if (!it->is_string()) fail(where + ".note", "expected a note name such as \"C5\"");
         try {
             return noteFrequency(it->get<std::string>());
         } catch (const RecipeError& e) {
@@ -114,7 +109,7 @@ double frequencyOf(const json& object, const std::string& where, double fallback
 // bubbles from sounding like a machine.
 void addEvent(const json& object, std::uint32_t layerSeed, double length, const std::string& where,
               std::vector<Event>& out) {
-    checkKeys(object, {VOICE_KEYS, "freq", "note", "to", "start", "duration", "repeat"}, where);
+    checkKeys(object, {"freq", "note", "to", "start", "duration", "repeat"}, where, kVoiceKeys);
     Event event;
     event.voice = parseVoice(object, where);
     event.freq = frequencyOf(object, where, event.freq);
@@ -160,9 +155,8 @@ struct Timing {
 
 void addTrack(const json& object, std::uint32_t layerSeed, const Timing& timing, const std::string& where,
               std::vector<Event>& out) {
-    checkKeys(object, {VOICE_KEYS, "notes", "repeat", "legato", "transpose", "freq", "note", "to"}, where);
-    if (timing.tempo <= 0.0)
-        fail(where, "tracks need the recipe's tempo");
+    checkKeys(object, {"notes", "repeat", "legato", "transpose", "freq", "note", "to"}, where, kVoiceKeys);
+    if (timing.tempo <= 0.0) fail(where, "tracks need the recipe's tempo");
     // JSON strings cannot break across lines, so a long tune may be a list of lines.
     std::string text;
     const auto notesField = object.find("notes");
@@ -170,8 +164,7 @@ void addTrack(const json& object, std::uint32_t layerSeed, const Timing& timing,
         text = notesField->get<std::string>();
     } else if (notesField != object.end() && notesField->is_array()) {
         for (const json& line : *notesField) {
-            if (!line.is_string())
-                fail(where + ".notes", "expected lines of notes");
+            if (!line.is_string()) fail(where + ".notes", "expected lines of notes");
             text += line.get<std::string>() + " ";
         }
     } else {
@@ -228,8 +221,7 @@ double noteFrequency(std::string_view name) {
     // Semitones above C of the same octave, for the letters A..G.
     static constexpr int kLetterSemitone[] = {9, 11, 0, 2, 4, 5, 7};
     const auto bad = [&]() { return RecipeError("not a note name: \"" + std::string(name) + "\""); };
-    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G')
-        throw bad();
+    if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') throw bad();
     int semitone = kLetterSemitone[name[0] - 'A'];
     std::size_t pos = 1;
     if (name[pos] == '#') {
@@ -243,8 +235,7 @@ double noteFrequency(std::string_view name) {
     const char* first = name.data() + pos;
     const char* last = name.data() + name.size();
     const auto [end, error] = std::from_chars(first, last, octave);
-    if (first == last || error != std::errc() || end != last || octave < -1 || octave > 9)
-        throw bad();
+    if (first == last || error != std::errc() || end != last || octave < -1 || octave > 9) throw bad();
     // MIDI numbering: C4 is 60, A4 (440 Hz) is 69. "Cb4" is B3 and "B#3" is C4, as musicians mean.
     const int midi = 12 * (octave + 1) + semitone;
     return 440.0 * std::exp2((midi - 69) / 12.0);
@@ -270,8 +261,7 @@ std::vector<Note> parseNotes(std::string_view text, int beatsPerBar) {
             // the loop drift.
             const double span = beat - barLine;
             const double bars = std::round(span / beatsPerBar);
-            if (beat == 0.0)
-                continue;  // a leading bar line, as some like to write
+            if (beat == 0.0) continue;  // a leading bar line, as some like to write
             if (bars < 1.0 || std::abs(span - bars * beatsPerBar) > kBeatTolerance) {
                 const int bar = static_cast<int>(std::lround(barLine / beatsPerBar)) + 1;
                 char spanText[32];
@@ -305,43 +295,36 @@ std::vector<Note> parseNotes(std::string_view text, int beatsPerBar) {
 }
 
 Recipe parseRecipe(const json& object) {
-    checkKeys(object, {"length", "bars", "loop", "peak", "seed", "tempo", "beatsPerBar", "events", "tracks"},
-              "recipe");
+    checkKeys(object, {"length", "bars", "loop", "peak", "seed", "tempo", "beatsPerBar", "events", "tracks"}, "recipe");
     Recipe recipe;
     Timing timing;
     timing.tempo = positive(object, "tempo", 0.0, "recipe");
     timing.beatsPerBar = static_cast<int>(positive(object, "beatsPerBar", kDefaultBeatsPerBar, "recipe"));
-    if (timing.beatsPerBar < 1)
-        fail("recipe.beatsPerBar", "must be at least 1");
+    if (timing.beatsPerBar < 1) fail("recipe.beatsPerBar", "must be at least 1");
 
     if (const auto it = object.find("loop"); it != object.end()) {
-        if (!it->is_boolean())
-            fail("recipe.loop", "expected true or false");
+        if (!it->is_boolean()) fail("recipe.loop", "expected true or false");
         recipe.loop = it->get<bool>();
     }
     recipe.peak = std::clamp(positive(object, "peak", recipe.peak, "recipe"), 0.0, 1.0);
     const auto seed = static_cast<std::uint32_t>(positive(object, "seed", 1.0, "recipe"));
 
-    if (object.contains("length") && object.contains("bars"))
-        fail("recipe", "give length or bars, not both");
+    if (object.contains("length") && object.contains("bars")) fail("recipe", "give length or bars, not both");
     recipe.length = positive(object, "length", 0.0, "recipe");
     if (const double bars = positive(object, "bars", 0.0, "recipe"); bars > 0.0) {
-        if (timing.tempo <= 0.0)
-            fail("recipe.bars", "needs a tempo");
+        if (timing.tempo <= 0.0) fail("recipe.bars", "needs a tempo");
         recipe.length = bars * timing.beatsPerBar * timing.beatSeconds();
     }
 
     if (const auto it = object.find("events"); it != object.end()) {
-        if (!it->is_array())
-            fail("recipe.events", "expected a list");
+        if (!it->is_array()) fail("recipe.events", "expected a list");
         for (std::size_t i = 0; i < it->size(); ++i) {
             addEvent((*it)[i], mixSeed(seed, static_cast<std::uint32_t>(i)), recipe.length,
                      "events[" + std::to_string(i) + "]", recipe.events);
         }
     }
     if (const auto it = object.find("tracks"); it != object.end()) {
-        if (!it->is_array())
-            fail("recipe.tracks", "expected a list");
+        if (!it->is_array()) fail("recipe.tracks", "expected a list");
         for (std::size_t i = 0; i < it->size(); ++i) {
             addTrack((*it)[i], mixSeed(seed, kTrackSeedBase + static_cast<std::uint32_t>(i)), timing,
                      "tracks[" + std::to_string(i) + "]", recipe.events);
@@ -349,13 +332,10 @@ Recipe parseRecipe(const json& object) {
     }
 
     if (recipe.length <= 0.0) {
-        if (recipe.loop)
-            fail("recipe", "a loop needs a length or bars");
-        for (const Event& event : recipe.events)
-            recipe.length = std::max(recipe.length, event.end());
+        if (recipe.loop) fail("recipe", "a loop needs a length or bars");
+        for (const Event& event : recipe.events) recipe.length = std::max(recipe.length, event.end());
     }
-    if (recipe.length <= 0.0)
-        fail("recipe", "makes no sound");
+    if (recipe.length <= 0.0) fail("recipe", "makes no sound");
     return recipe;
 }
 

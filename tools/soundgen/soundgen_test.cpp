@@ -18,12 +18,10 @@ TEST(NoteNames, MapToEqualTemperedFrequencies) {
         const char* name;
         double hz;
     } cases[] = {
-        {"A4", 440.0},      {"C4", 261.6256}, {"A0", 27.5},     {"C#5", 554.3653}, {"Db5", 554.3653},
-        {"Cb4", 246.9417},  {"B#3", 261.6256}, {"E2", 82.4069}, {"G9", 12543.854}, {"C-1", 8.1758},
-        {"F#3", 184.9972},
+        {"A4", 440.0},     {"C4", 261.6256}, {"A0", 27.5},      {"C#5", 554.3653}, {"Db5", 554.3653}, {"Cb4", 246.9417},
+        {"B#3", 261.6256}, {"E2", 82.4069},  {"G9", 12543.854}, {"C-1", 8.1758},   {"F#3", 184.9972},
     };
-    for (const auto& c : cases)
-        EXPECT_NEAR(noteFrequency(c.name), c.hz, 0.01) << c.name;
+    for (const auto& c : cases) EXPECT_NEAR(noteFrequency(c.name), c.hz, 0.01) << c.name;
 }
 
 TEST(NoteNames, RejectWhatIsNotANote) {
@@ -34,10 +32,8 @@ TEST(NoteNames, RejectWhatIsNotANote) {
 TEST(NoteSequence, PlacesNotesRestsChordsAndHitsOnTheirBeats) {
     const auto notes = parseNotes("C4 D4:0.5 r:1.5 | E4+G4:2 x | r:6 | C4:3 |", 3);
     ASSERT_EQ(notes.size(), 7u);
-    EXPECT_DOUBLE_EQ(notes[6].beat, 12.0);
-    const double beats[] = {0.0, 1.0, 1.5, 3.0, 5.0};
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        EXPECT_DOUBLE_EQ(notes[i].beat, beats[i]) << i;
+    const double beats[] = {0.0, 1.0, 1.5, 3.0, 5.0, 6.0, 12.0};
+    for (std::size_t i = 0; i < notes.size(); ++i) EXPECT_DOUBLE_EQ(notes[i].beat, beats[i]) << i;
     EXPECT_DOUBLE_EQ(notes[1].beats, 0.5);
     EXPECT_TRUE(notes[2].freqs.empty());
     EXPECT_FALSE(notes[2].hit);
@@ -113,8 +109,7 @@ TEST(Recipes, TracksBecomeTimedEventsAtTheTempo) {
     EXPECT_DOUBLE_EQ(recipe.length, 6.0);
     ASSERT_EQ(recipe.events.size(), 3u * 2u + 4u);
     const double melodyStarts[] = {0.0, 1.5, 1.5, 3.0, 4.5, 4.5};
-    for (std::size_t i = 0; i < 6; ++i)
-        EXPECT_DOUBLE_EQ(recipe.events[i].start, melodyStarts[i]) << i;
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(recipe.events[i].start, melodyStarts[i]) << i;
     EXPECT_DOUBLE_EQ(recipe.events[0].duration, 0.5);  // two beats at half legato
     EXPECT_NEAR(recipe.events[1].freq, 659.26, 0.01);  // E4 an octave up
     EXPECT_NEAR(recipe.events[2].freq, 783.99, 0.01);
@@ -156,8 +151,16 @@ TEST(Envelope, RisesDecaysHoldsAndReleases) {
     const struct {
         double held, t, level;
     } cases[] = {
-        {0.5, -0.1, 0.0}, {0.5, 0.0, 0.0},   {0.5, 0.05, 0.5}, {0.5, 0.1, 1.0},  {0.5, 0.15, 0.625},
-        {0.5, 0.2, 0.5},  {0.5, 0.45, 0.5},  {0.5, 0.6, 0.125}, {0.5, 0.7, 0.0}, {0.5, 2.0, 0.0},
+        {0.5, -0.1, 0.0},
+        {0.5, 0.0, 0.0},
+        {0.5, 0.05, 0.5},
+        {0.5, 0.1, 1.0},
+        {0.5, 0.15, 0.625},
+        {0.5, 0.2, 0.5},
+        {0.5, 0.45, 0.5},
+        {0.5, 0.6, 0.125},
+        {0.5, 0.7, 0.0},
+        {0.5, 2.0, 0.0},
         // Let go during the attack: the release starts from where the level had got to.
         {0.05, 0.15, 0.125},
     };
@@ -242,8 +245,7 @@ TEST(Render, NoiseIsSeededAndTheLowpassDarkensIt) {
 TEST(Render, SilenceStaysSilent) {
     Event quiet = tone(440.0, 0.0, 0.1);
     quiet.voice.gain = 0.0;
-    for (const float s : render(oneEvent(quiet, 0.1, false)))
-        ASSERT_EQ(s, 0.0f);
+    for (const float s : render(oneEvent(quiet, 0.1, false))) ASSERT_EQ(s, 0.0f);
 }
 
 TEST(Wav, HeaderDescribesSixteenBitMonoAndTheDataSize) {
@@ -268,8 +270,7 @@ TEST(Wav, HeaderDescribesSixteenBitMonoAndTheDataSize) {
     EXPECT_EQ(tag(36), "data");
     EXPECT_EQ(u32(40), 8u);
     const std::int16_t expected[] = {0, 32767, -32767, 16384};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), expected[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<std::int16_t>(u16(44 + 2 * i)), expected[i]) << i;
 }
 
 }  // namespace

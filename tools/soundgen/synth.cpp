@@ -79,15 +79,13 @@ double frequencyAt(const Event& event, double t) {
     if (event.to > 0.0 && event.duration > 0.0)
         f *= std::pow(event.to / event.freq, std::min(t, event.duration) / event.duration);
     const Voice& v = event.voice;
-    if (v.vibratoDepth > 0.0)
-        f *= std::exp2(v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t) / 12.0);
+    if (v.vibratoDepth > 0.0) f *= std::exp2(v.vibratoDepth * std::sin(kTwoPi * v.vibratoRate * t) / 12.0);
     return f;
 }
 
 double cutoffAt(const Event& event, double t) {
     const Voice& v = event.voice;
-    if (v.lowpassTo <= 0.0 || event.duration <= 0.0)
-        return v.lowpass;
+    if (v.lowpassTo <= 0.0 || event.duration <= 0.0) return v.lowpass;
     return v.lowpass * std::pow(v.lowpassTo / v.lowpass, std::min(t, event.duration) / event.duration);
 }
 
@@ -98,8 +96,7 @@ void mixEvent(const Event& event, bool loop, std::vector<double>& mix) {
     const auto size = static_cast<long>(mix.size());
     Rng noise(event.seed);
     Biquad lowpass, highpass;
-    if (v.highpass > 0.0)
-        highpass.tune(Biquad::Kind::HighPass, v.highpass);
+    if (v.highpass > 0.0) highpass.tune(Biquad::Kind::HighPass, v.highpass);
     double phase = 0.0;
     for (long i = 0; i < total; ++i) {
         long at = first + i;
@@ -113,12 +110,10 @@ void mixEvent(const Event& event, bool loop, std::vector<double>& mix) {
         phase += dt;
         phase -= std::floor(phase);
         if (v.lowpass > 0.0) {
-            if (i % kSweepStep == 0)
-                lowpass.tune(Biquad::Kind::LowPass, cutoffAt(event, t));
+            if (i % kSweepStep == 0) lowpass.tune(Biquad::Kind::LowPass, cutoffAt(event, t));
             x = lowpass.process(x);
         }
-        if (v.highpass > 0.0)
-            x = highpass.process(x);
+        if (v.highpass > 0.0) x = highpass.process(x);
         double amplitude = v.gain * envelopeLevel(v.envelope, event.duration, t);
         if (v.tremoloDepth > 0.0)
             amplitude *= 1.0 - v.tremoloDepth * 0.5 * (1.0 - std::cos(kTwoPi * v.tremoloRate * t));
@@ -134,35 +129,27 @@ double fall(double from, double to, double x) {
 }
 
 double heldLevel(const Envelope& e, double t) {
-    if (t < e.attack)
-        return t / e.attack;
-    if (t < e.attack + e.decay)
-        return fall(1.0, e.sustain, (t - e.attack) / e.decay);
+    if (t < e.attack) return t / e.attack;
+    if (t < e.attack + e.decay) return fall(1.0, e.sustain, (t - e.attack) / e.decay);
     return e.sustain;
 }
 
 }  // namespace
 
 double envelopeLevel(const Envelope& envelope, double held, double t) {
-    if (t < 0.0)
-        return 0.0;
-    if (t < held)
-        return heldLevel(envelope, t);
-    if (envelope.release <= 0.0 || t >= held + envelope.release)
-        return 0.0;
+    if (t < 0.0) return 0.0;
+    if (t < held) return heldLevel(envelope, t);
+    if (envelope.release <= 0.0 || t >= held + envelope.release) return 0.0;
     return fall(heldLevel(envelope, held), 0.0, (t - held) / envelope.release);
 }
 
 std::vector<float> render(const Recipe& recipe) {
     std::vector<double> mix(static_cast<std::size_t>(std::ceil(recipe.length * kSampleRate)), 0.0);
-    if (mix.empty())
-        return {};
-    for (const Event& event : recipe.events)
-        mixEvent(event, recipe.loop, mix);
+    if (mix.empty()) return {};
+    for (const Event& event : recipe.events) mixEvent(event, recipe.loop, mix);
 
     double loudest = 0.0;
-    for (const double x : mix)
-        loudest = std::max(loudest, std::abs(x));
+    for (const double x : mix) loudest = std::max(loudest, std::abs(x));
     const double scale = loudest > 0.0 ? recipe.peak / loudest : 0.0;
     std::vector<float> out(mix.size());
     std::transform(mix.begin(), mix.end(), out.begin(), [scale](double x) { return static_cast<float>(x * scale); });

@@ -49,8 +49,7 @@ std::vector<std::uint8_t> encodeWav(const std::vector<float>& samples, int sampl
     put16(out, kBitsPerSample);
     putTag(out, "data");
     put32(out, dataBytes);
-    for (const float sample : samples)
-        put16(out, static_cast<std::uint16_t>(toPcm16(sample)));
+    for (const float sample : samples) put16(out, static_cast<std::uint16_t>(toPcm16(sample)));
     return out;
 }
 

@@ -1,0 +1,238 @@
+#include "engine/io/resources.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Every test leaves the root as it found it, so later suites still see the built assets.
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override { previous_ = Resources::root(); }
+    void TearDown() override { Resources::setRoot(previous_); }
+
+private:
+    fs::path previous_;
+};
+
+TEST_F(ResourcesTest, OnlyPathsInsideTheAssetFolderAreValid) {
+    const struct {
+        const char* path;
+        bool valid;
+    } cases[] = {
+        {"a_tarla/cicek_3", true},
+        {"fixture/sheep", true},
+        {"DejaVuSans", true},
+        {"ui/button round", true},
+        {"..hidden/x..y", true},  // dots inside a name are only dots
+        {"", false},
+        {"/etc/passwd", false},
+        {"//server/share", false},
+        {"..", false},
+        {"../outside", false},
+        {"a/../../outside", false},
+        {"a/..", false},
+        {"./a", false},
+        {"a//b", false},
+        {"a/", false},
+        {"a\\..\\..\\b", false},
+        {"C:/windows", false},
+    };
+    Resources::setRoot("/game/assets");
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resources::isValidPath(c.path), c.valid) << '"' << c.path << '"';
+        EXPECT_EQ(Resources::locate(ResourceKind::Sprite, c.path).empty(), !c.valid) << '"' << c.path << '"';
+    }
+    EXPECT_FALSE(Resources::isValidPath(std::string_view("ui/a\0b", 6)));  // a NUL would cut the path short
+}
+
+TEST_F(ResourcesTest, EachKindHasItsFolderAndExtension) {
+    Resources::setRoot("/game/assets");
+    EXPECT_EQ(Resources::locate(ResourceKind::Sprite, "a_tarla/cicek_3"), fs::path("/game/assets/a_tarla/cicek_3.png"));
+    EXPECT_EQ(Resources::locate(ResourceKind::Clip, "a_sounds/farm"), fs::path("/game/assets/a_sounds/farm.wav"));
+    EXPECT_EQ(Resources::locate(ResourceKind::Font, "DejaVuSans"), fs::path("/game/assets/fonts/DejaVuSans.ttf"));
+    EXPECT_EQ(Resources::scenesDir(), fs::path("/game/assets/scenes"));
+    EXPECT_EQ(Resources::templatesDir(), fs::path("/game/assets/templates"));
+}
+
+// The files really are there, one folder up and at an absolute path: a scene naming them must
+// still not find them.
+TEST_F(ResourcesTest, EscapingPathsAreNotFoundEvenWhereTheFileExists) {
+    const fs::path base = fs::temp_directory_path() / ("woolroad_resources_" + std::to_string(::getpid()));
+    fs::create_directories(base / "assets" / "ui");
+    for (const fs::path& file : {base / "outside.png", base / "assets" / "ui" / "inside.png"})
+        std::ofstream(file) << "png";
+    Resources::setRoot(base / "assets");
+
+    EXPECT_TRUE(Resources::exists(ResourceKind::Sprite, "ui/inside"));
+    EXPECT_FALSE(Resources::exists(ResourceKind::Sprite, "../outside"));
+    EXPECT_FALSE(Resources::exists(ResourceKind::Sprite, "ui/../../outside"));
+    EXPECT_FALSE(Resources::exists(ResourceKind::Sprite, (base / "outside").string()));
+    EXPECT_FALSE(Resources::exists(ResourceKind::Sprite, "ui"));  // a folder is no sprite
+    EXPECT_FALSE(Resources::exists(ResourceKind::Clip, "ui/inside"));
+    fs::remove_all(base);
+}
+
+TEST_F(ResourcesTest, DefaultRootIsTheEnvironmentsElseBesideTheExecutable) {
+    const char* had = std::getenv("WOOLROAD_ASSETS");
+    const std::optional<std::string> saved = had ? std::optional<std::string>(had) : std::nullopt;
+
+    ::setenv("WOOLROAD_ASSETS", "/from/environment", 1);
+    Resources::setRoot({});
+    EXPECT_EQ(Resources::root(), fs::path("/from/environment"));
+
+    ::unsetenv("WOOLROAD_ASSETS");
+    Resources::setRoot({});
+    EXPECT_EQ(Resources::root(), fs::read_symlink("/proc/self/exe").parent_path() / "assets");
+
+    if (saved) ::setenv("WOOLROAD_ASSETS", saved->c_str(), 1);
+}
+
+// --- the built assets -------------------------------------------------------------------------
+
+class BuiltAssetsTest : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        Resources::setRoot(WOOLROAD_ASSETS);
+    }
+};
+
+std::vector<unsigned char> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(BuiltAssetsTest, FirstArtSoundsAndFontsAreFound) {
+    for (const char* sprite : {"fixture/sheep", "fixture/cloud", "fixture/tree", "fixture/grass_tile",
+                               "ui/button_round", "ui/panel", "ui/white", "ui/circle", "ui/particle", "marks/red",
+                               "marks/yellow", "marks/blue", "marks/green", "marks/orange", "marks/purple"})
+        EXPECT_TRUE(Resources::exists(ResourceKind::Sprite, sprite)) << sprite;
+    for (const char* clip : {"a_sounds/click", "a_sounds/farm", "a_sounds/music", "a_sounds/alert", "a_sounds/snip",
+                             "a_sounds/puff", "a_sounds/coin", "a_sounds/success", "a_sounds/boil", "a_sounds/wheel"})
+        EXPECT_TRUE(Resources::exists(ResourceKind::Clip, clip)) << clip;
+    EXPECT_TRUE(Resources::exists(ResourceKind::Font, "DejaVuSans"));
+    EXPECT_TRUE(Resources::exists(ResourceKind::Font, "DejaVuSans-Bold"));
+    EXPECT_FALSE(Resources::exists(ResourceKind::Sprite, "fixture/unicorn"));
+    EXPECT_TRUE(fs::is_directory(Resources::scenesDir()));
+    EXPECT_TRUE(fs::is_directory(Resources::templatesDir()));
+}
+
+// Art is drawn at 100 px a world unit and the build must keep each SVG's own size, or every
+// sprite in the game would come out the wrong size in the world.
+TEST_F(BuiltAssetsTest, EveryPngHasTheSizeOfItsSvg) {
+    const fs::path art = fs::path(WOOLROAD_FIXTURES).parent_path().parent_path() / "assets" / "art";
+    const std::regex sizeAttributes(R"(<svg[^>]*\swidth="(\d+)(?:px)?"[^>]*\sheight="(\d+)(?:px)?")");
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(art)) {
+        if (entry.path().extension() != ".svg") continue;
+        const auto svgBytes = readFile(entry.path());
+        const std::string svg(svgBytes.begin(), svgBytes.end());
+        std::smatch size;
+        ASSERT_TRUE(std::regex_search(svg, size, sizeAttributes))
+            << entry.path() << " needs width and height in px on its <svg>";
+
+        std::string resource = fs::relative(entry.path(), art).replace_extension().generic_string();
+        const auto png = readFile(Resources::locate(ResourceKind::Sprite, resource));
+        ASSERT_GE(png.size(), 24u) << resource << " was not built";
+        const auto be32 = [&](std::size_t at) {
+            return static_cast<unsigned>(png[at] << 24 | png[at + 1] << 16 | png[at + 2] << 8 | png[at + 3]);
+        };
+        EXPECT_EQ(std::string(png.begin() + 12, png.begin() + 16), "IHDR") << resource;
+        EXPECT_EQ(be32(16), std::stoul(size[1])) << resource << " width";
+        EXPECT_EQ(be32(20), std::stoul(size[2])) << resource << " height";
+        ++checked;
+    }
+    EXPECT_GE(checked, 15);
+}
+
+struct Wav {
+    unsigned format = 0, channels = 0, rate = 0, bits = 0;
+    std::vector<short> samples;
+};
+
+Wav readWav(const fs::path& path) {
+    const auto bytes = readFile(path);
+    const auto le32 = [&](std::size_t at) {
+        return static_cast<unsigned>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
+    };
+    const auto le16 = [&](std::size_t at) { return static_cast<unsigned>(bytes[at] | bytes[at + 1] << 8); };
+    Wav wav;
+    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" || le32(4) != bytes.size() - 8)
+        return wav;
+    for (std::size_t at = 12; at + 8 <= bytes.size(); at += 8 + le32(at + 4)) {
+        const std::string id(bytes.begin() + at, bytes.begin() + at + 4);
+        const std::size_t body = at + 8, size = le32(at + 4);
+        if (body + size > bytes.size()) break;
+        if (id == "fmt ") {
+            wav.format = le16(body);
+            wav.channels = le16(body + 2);
+            wav.rate = le32(body + 4);
+            wav.bits = le16(body + 14);
+        } else if (id == "data") {
+            for (std::size_t i = body; i + 1 < body + size; i += 2) wav.samples.push_back(static_cast<short>(le16(i)));
+        }
+    }
+    return wav;
+}
+
+// The clips are what the mixer is given: 16-bit mono PCM at 44.1 kHz, about as long as the
+// game expects, and loud enough to hear. A loop's last sample must run on into its first with
+// no bigger step than the clip takes anywhere else, or the loop clicks at every repeat.
+TEST_F(BuiltAssetsTest, ClipsAreSixteenBitMonoOfTheirLengthAndLoopsHaveNoSeam) {
+    const struct {
+        const char* clip;
+        double minSeconds, maxSeconds;
+        bool loop;
+    } cases[] = {
+        {"a_sounds/click", 0.01, 0.15, false}, {"a_sounds/alert", 0.2, 0.6, false},
+        {"a_sounds/snip", 0.05, 0.3, false},   {"a_sounds/puff", 0.1, 0.5, false},
+        {"a_sounds/coin", 0.1, 0.6, false},    {"a_sounds/success", 0.5, 2.5, false},
+        {"a_sounds/farm", 7.9, 8.1, true},     {"a_sounds/music", 20.0, 30.0, true},
+        {"a_sounds/boil", 2.9, 3.1, true},     {"a_sounds/wheel", 1.9, 2.1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clip);
+        const Wav wav = readWav(Resources::locate(ResourceKind::Clip, c.clip));
+        EXPECT_EQ(wav.format, 1u);
+        EXPECT_EQ(wav.channels, 1u);
+        EXPECT_EQ(wav.rate, 44100u);
+        EXPECT_EQ(wav.bits, 16u);
+        const double seconds = static_cast<double>(wav.samples.size()) / 44100.0;
+        EXPECT_GE(seconds, c.minSeconds);
+        EXPECT_LE(seconds, c.maxSeconds);
+        if (wav.samples.size() < 2) continue;
+
+        int loudest = 0;
+        double stepEnergy = 0.0;
+        for (std::size_t i = 0; i < wav.samples.size(); ++i) {
+            loudest = std::max(loudest, std::abs(static_cast<int>(wav.samples[i])));
+            if (i > 0) stepEnergy += std::pow(wav.samples[i] - wav.samples[i - 1], 2);
+        }
+        EXPECT_GT(loudest, 32767 / 3);
+        if (c.loop) {
+            // A clip that starts from silence (or stops dead) jumps by about its own level at
+            // the seam, many times a typical step.
+            const double typicalStep = std::sqrt(stepEnergy / static_cast<double>(wav.samples.size() - 1));
+            const int seam = std::abs(wav.samples.front() - wav.samples.back());
+            EXPECT_LE(seam, 3.0 * typicalStep);
+        } else {
+            // One-shots fade out instead of stopping mid-wave.
+            EXPECT_LT(std::abs(static_cast<int>(wav.samples.back())), 32767 / 100);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace engine
