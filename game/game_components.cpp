@@ -1,11 +1,139 @@
 #include "game/game_components.h"
 
 #include "engine/io/registry.h"
+#include "game/boiler/boiler_area_controller.h"
+#include "game/cut/sheep_area_controller.h"
+#include "game/map_controller/game_flow_manager.h"
+#include "game/map_controller/game_level_controller.h"
+#include "game/rope/yarn_area_controller.h"
+#include "game/scene_manager/scene_management.h"
+#include "game/sound_manager/music_manager.h"
+#include "game/sound_manager/sound_and_music.h"
+#include "game/sound_manager/sound_manager.h"
+#include "game/tailor/tailor_area_controller.h"
 
 namespace game {
+namespace {
+
+template <class H>
+void registerHub(engine::Registry& registry, const char* name) {
+    registry.add<H>(name)
+        .field("isPersistant", &H::isPersistant)
+        .field("music", &H::music)
+        .field("sound", &H::sound);
+}
+
+void registerShell(engine::Registry& registry) {
+    registerHub<GameFlowManager>(registry, "GameFlowManager");
+    registerHub<GameFlowManagerTutorial>(registry, "GameFlowManagerTutorial");
+    registry.add<SoundAndMusic>("SoundAndMusic").field("isPersistant", &SoundAndMusic::isPersistant);
+    registry.add<MusicManager>("MusicManager")
+        .field("musics", &MusicManager::musics)
+        .field("isMusicActive", &MusicManager::isMusicActive);
+    registry.add<SoundManager>("SoundManager")
+        .field("sounds", &SoundManager::sounds)
+        .field("isSoundActive", &SoundManager::isSoundActive);
+    registry.add<OtherSounds>("OtherSounds")
+        .field("sounds", &OtherSounds::sounds)
+        .field("isSoundActive", &OtherSounds::isSoundActive);
+    registry.add<SceneManagement>("SceneManagement")
+        .field("music", &SceneManagement::music)
+        .field("sound", &SceneManagement::sound)
+        .field("musicBtn", &SceneManagement::musicBtn)
+        .field("soundBtn", &SceneManagement::soundBtn)
+        .field("innerPanel", &SceneManagement::innerPanel);
+}
+
+void registerStations(engine::Registry& registry) {
+    registry.add<GameLevelController>("GameLevelController")
+        .field("inTutorial", &GameLevelController::inTutorial)
+        .field("gameLevel", &GameLevelController::gameLevel)
+        .field("totalCoin", &GameLevelController::totalCoin)
+        .field("redCloth", &GameLevelController::redCloth)
+        .field("blueCloth", &GameLevelController::blueCloth)
+        .field("greenCloth", &GameLevelController::greenCloth)
+        .field("yellowCloth", &GameLevelController::yellowCloth)
+        .field("orangeCloth", &GameLevelController::orangeCloth)
+        .field("purpleCloth", &GameLevelController::purpleCloth)
+        .field("totalClothes", &GameLevelController::totalClothes)
+        .field("totalCoinTxt", &GameLevelController::totalCoinTxt);
+    registry.add<SheepAreaController>("SheepAreaController")
+        .field("inTutorial", &SheepAreaController::inTutorial)
+        .field("status", &SheepAreaController::status)
+        .field("maxSheep", &SheepAreaController::maxSheep)
+        .field("generatedSheep", &SheepAreaController::generatedSheep)
+        .field("nextSheepTimer", &SheepAreaController::nextSheepTimer)
+        .field("sheepBtn", &SheepAreaController::sheepBtn)
+        .field("sheepCountText", &SheepAreaController::sheepCountText)
+        .field("waitTimer", &SheepAreaController::waitTimer)
+        .field("stayTimer", &SheepAreaController::stayTimer)
+        .field("timeLeft", &SheepAreaController::timeLeft)
+        .field("returnFlag", &SheepAreaController::returnFlag)
+        .field("backFlag", &SheepAreaController::backFlag)
+        .field("firstVal", &SheepAreaController::firstVal)
+        .field("decrease", &SheepAreaController::decrease);
+    registry.add<YarnAreaController>("YarnAreaController")
+        .field("inTutorial", &YarnAreaController::inTutorial)
+        .field("generatedYarn", &YarnAreaController::generatedYarn)
+        .field("updateLevel", &YarnAreaController::updateLevel)
+        .field("yarnCountText", &YarnAreaController::yarnCountText)
+        .field("update", &YarnAreaController::updateButton)
+        .field("returnFlag", &YarnAreaController::returnFlag)
+        .field("backFlag", &YarnAreaController::backFlag);
+    registry.add<BoilerAreaController>("BoilerAreaController")
+        .field("inTutorial", &BoilerAreaController::inTutorial)
+        .field("generatedRopeColor", &BoilerAreaController::generatedRopeColor)
+        .field("generatedRope", &BoilerAreaController::generatedRope)
+        .field("collectedRed", &BoilerAreaController::collectedRed)
+        .field("collectedYellow", &BoilerAreaController::collectedYellow)
+        .field("collectedBlue", &BoilerAreaController::collectedBlue)
+        .field("collectedGreen", &BoilerAreaController::collectedGreen)
+        .field("collectedOrange", &BoilerAreaController::collectedOrange)
+        .field("collectedPurple", &BoilerAreaController::collectedPurple)
+        .field("ropeCountText", &BoilerAreaController::ropeCountText)
+        .field("returnFlag", &BoilerAreaController::returnFlag)
+        .field("backFlag", &BoilerAreaController::backFlag);
+    registry.add<TailorAreaController>("TailorAreaController")
+        .field("inTutorial", &TailorAreaController::inTutorial)
+        .field("selectedRope", &TailorAreaController::selectedRope)
+        .field("generatedRope", &TailorAreaController::generatedRope)
+        .field("generatedColoredRope", &TailorAreaController::generatedColoredRope)
+        .field("generatedRedRope", &TailorAreaController::generatedRedRope)
+        .field("generatedBlueRope", &TailorAreaController::generatedBlueRope)
+        .field("generatedGreenRope", &TailorAreaController::generatedGreenRope)
+        .field("generatedYellowRope", &TailorAreaController::generatedYellowRope)
+        .field("generatedOrangeRope", &TailorAreaController::generatedOrangeRope)
+        .field("generatedPurpleRope", &TailorAreaController::generatedPurpleRope)
+        .field("coloredRopeCountText", &TailorAreaController::coloredRopeCountText)
+        .field("returnFlag", &TailorAreaController::returnFlag)
+        .field("backFlag", &TailorAreaController::backFlag);
+}
+
+// The objects the code above looks up by name, scene by scene, for the scene checker.
+void requireLookups(engine::Registry& registry) {
+    const std::vector<std::string> hub = {"GameFlowManager", "SheepController", "YarnController", "BoilerController",
+                                          "TailorController", "GameLevelStatus"};
+    const std::vector<std::string> mapWidgets = {
+        "Main Camera", "InnerPanel", "Load_Anim", "SheepTimer", "Game1", "UpdateSheep", "YarnTimer", "YarnPanel",
+        "BoilerTimer", "BoilerPanel", "TailorTimer", "TailorPanel", "StoreTimer", "StorePanel", "SheepPanel",
+        "CoinPanel", "Music", "Sound"};
+    registry.requireObjects("Main", {"Main Camera", "Music", "Sound", "MusicON", "SoundON"});
+    registry.requireObjects("Map", mapWidgets);
+    registry.requireObjects("Map", hub);
+    registry.requireObjects("MapTutorial", mapWidgets);
+    registry.requireObjects("MapTutorial", {"GameFlowManagerTutorial", "SheepController", "YarnController",
+                                            "BoilerController", "TailorController", "GameLevelStatus"});
+    for (const char* scene : {"Cut", "Rope", "Sound", "Tailor", "Store", "Help"})
+        registry.requireObjects(scene, {"Main Camera"});
+    for (const char* scene : {"Cut", "Rope", "Sound", "Tailor"}) registry.requireObjects(scene, {"Other"});
+}
+
+}  // namespace
 
 void registerGameComponents(engine::Registry& registry) {
-    (void)registry;
+    registerShell(registry);
+    registerStations(registry);
+    requireLookups(registry);
 }
 
 }  // namespace game

@@ -38,8 +38,10 @@ class TypeBuilder {
 public:
     TypeBuilder(ComponentType& type) : type_(type) {}  // NOLINT: built by Registry::add only
 
-    template <class V>
-    TypeBuilder& field(std::string name, V C::*member) {
+    // A member of C or of one of its bases.
+    template <class V, class B>
+        requires std::is_base_of_v<B, C>
+    TypeBuilder& field(std::string name, V B::*member) {
         type_.fields.push_back(FieldInfo{
             std::move(name), FieldTraits<V>::typeName,
             [member](Component& c, const Json& j, FieldContext& context) {

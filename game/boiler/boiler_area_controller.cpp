@@ -1,0 +1,94 @@
+#include "game/boiler/boiler_area_controller.h"
+
+#include <array>
+
+#include "game/rope/yarn_area_controller.h"
+#include "game/tailor/tailor_area_controller.h"
+#include "game/utility/services.h"
+#include "game/utility/widgets.h"
+
+namespace game {
+namespace {
+
+struct Dye {
+    const char* name;  // as the flower field names it
+    const char* key;
+    int BoilerAreaController::*field;
+};
+
+constexpr std::array<Dye, 6> kDyes{{
+    {"red", "CollectedRedColor", &BoilerAreaController::collectedRed},
+    {"yellow", "CollectedYellowColor", &BoilerAreaController::collectedYellow},
+    {"blue", "CollectedBlueColor", &BoilerAreaController::collectedBlue},
+    {"green", "CollectedGreenColor", &BoilerAreaController::collectedGreen},
+    {"orange", "CollectedOrangeColor", &BoilerAreaController::collectedOrange},
+    {"purple", "CollectedPurpleColor", &BoilerAreaController::collectedPurple},
+}};
+
+// Red and yellow dye are handed out afresh each time the hub is built.
+constexpr int kStartingRed = 100;
+constexpr int kStartingYellow = 120;
+constexpr int kTutorialRed = 10;  // one dyeing's worth
+
+}  // namespace
+
+void BoilerAreaController::start() {
+    prefs().setInt("CollectedRedColor", kStartingRed);
+    prefs().setInt("CollectedYellowColor", kStartingYellow);
+    if (tutorialReplayRunning()) {
+        inTutorial = true;
+        generatedRope = 1;
+        collectedRed = kTutorialRed;
+        showStock(ropeCountText.get(), generatedRope);
+        return;
+    }
+    inTutorial = false;
+    generatedRope = prefs().getInt("RopeGenerated");
+    for (const Dye& dye : kDyes) this->*dye.field = prefs().getInt(dye.key);
+    showStock(ropeCountText.get(), generatedRope);
+}
+
+void BoilerAreaController::update() {
+    if (!mapIsBack(ropeCountText, "BoilerTimer")) return;
+    ropeCountText = countTextOf("BoilerTimer");
+    if (inTutorial) {
+        showStock(ropeCountText.get(), generatedRope);
+        return;
+    }
+    if (returnFlag) {
+        --generatedRope;
+        showStock(ropeCountText.get(), generatedRope);
+        if (auto* tailor = findComponent<TailorAreaController>("TailorController")) tailor->setUpdatedValues();
+        returnFlag = false;
+    } else if (backFlag) {
+        showStock(ropeCountText.get(), generatedRope);
+        backFlag = false;
+    }
+}
+
+void BoilerAreaController::setUpdatedValues() {
+    ++generatedRope;
+    if (mapIsBack(ropeCountText, "BoilerTimer")) ropeCountText = countTextOf("BoilerTimer");
+    showStock(ropeCountText.get(), generatedRope);
+    returnFlag = false;
+    backFlag = false;
+}
+
+void BoilerAreaController::setCollectedColors(std::string_view color, bool harvestedInTutorial) {
+    if (harvestedInTutorial) return;
+    for (const Dye& dye : kDyes)
+        if (color == dye.name) ++(this->*dye.field);
+}
+
+void BoilerAreaController::save() {
+    if (inTutorial) return;
+    int saved = generatedRope;
+    // A unit finished in the scene still shown is saved as the map will count it.
+    const auto* yarn = findComponent<YarnAreaController>("YarnController");
+    if (activeScene() == "Rope" && yarn && yarn->returnFlag) ++saved;
+    if (activeScene() == "Sound" && returnFlag) --saved;
+    prefs().setInt("RopeGenerated", saved);
+    for (const Dye& dye : kDyes) prefs().setInt(dye.key, this->*dye.field);
+}
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#include "game/map_controller/game_level_controller.h"
+
+#include <array>
+#include <string>
+
+#include "game/utility/field_probe.h"
+#include "game/utility/services.h"
+#include "game/utility/widgets.h"
+
+namespace game {
+namespace {
+
+struct ClothKey {
+    const char* color;
+    const char* key;
+    int GameLevelController::*field;
+};
+
+constexpr std::array<ClothKey, 6> kCloths{{
+    {"Red", "RedCloth", &GameLevelController::redCloth},
+    {"Blue", "BlueCloth", &GameLevelController::blueCloth},
+    {"Green", "GreenCloth", &GameLevelController::greenCloth},
+    {"Yellow", "YellowCloth", &GameLevelController::yellowCloth},
+    {"Orange", "OrangeCloth", &GameLevelController::orangeCloth},
+    {"Purple", "PurpleCloth", &GameLevelController::purpleCloth},
+}};
+
+constexpr int kTutorialStepSewn = 5;  // the first pass has sewn a cloth that must be sellable
+
+}  // namespace
+
+void GameLevelController::awake() {
+    gameLevel = prefs().getInt("GameLevel");
+    if (gameLevel == 0) gameLevel = 1;
+}
+
+void GameLevelController::start() {
+    if (tutorialReplayRunning()) {
+        inTutorial = true;
+        redCloth = 1;
+        gameLevel = 1;
+        totalCoin = 0;
+        showCount(totalClothes.get(), redCloth);
+        tintStock(totalClothes.get(), true);
+        if (totalCoinTxt) totalCoinTxt->text = "0";
+        return;
+    }
+    inTutorial = false;
+    totalCoin = prefs().getInt("TotalCoin");
+    for (const ClothKey& cloth : kCloths) this->*cloth.field = prefs().getInt(cloth.key);
+    if (prefs().getInt("tutorialOrder") == kTutorialStepSewn && redCloth == 0) redCloth = 1;
+    showClothes();
+    setTotalCoin();
+}
+
+void GameLevelController::update() {
+    if (totalClothes || !find("StoreTimer")) return;
+    bindStoreButton();
+    if (inTutorial) {
+        showCount(totalClothes.get(), redCloth);
+        tintStock(totalClothes.get(), true);
+        return;
+    }
+    showClothes();
+    if (engine::GameObject* panel = find("CoinPanel"); panel && panel->child(0))
+        totalCoinTxt = panel->child(0)->getComponent<engine::Text>();
+    setTotalCoin();
+}
+
+void GameLevelController::bindStoreButton() { totalClothes = countTextOf("StoreTimer"); }
+
+void GameLevelController::showClothes() { showStock(totalClothes.get(), clothingStock()); }
+
+void GameLevelController::setTotalCoin() {
+    if (totalCoinTxt) totalCoinTxt->text = std::to_string(totalCoin);
+}
+
+int GameLevelController::clothingStock() const {
+    int sum = 0;
+    for (const ClothKey& cloth : kCloths) sum += this->*cloth.field;
+    return sum;
+}
+
+int* GameLevelController::clothOf(std::string_view colorName) {
+    for (const ClothKey& cloth : kCloths)
+        if (colorName == cloth.color) return &(this->*cloth.field);
+    return nullptr;
+}
+
+void GameLevelController::save() {
+    if (inTutorial) return;
+    if (fieldFlag("TaskManager", "TaskManager", "success"))
+        gameLevel = fieldInt("TaskManager", "TaskManager", "newLevel").value_or(gameLevel);
+    prefs().setInt("GameLevel", gameLevel);
+    prefs().setInt("TotalCoin", totalCoin);
+
+    // A cloth sewn in the scene still shown is saved as if the map had credited it already.
+    const bool clothPending = activeScene() == "Tailor" && fieldFlag("Main Camera", "Tailor", "finalFlag");
+    const std::string sewn = clothPending ? fieldString("Main Camera", "Tailor", "selectedRope").value_or("") : "";
+    if (clothPending && !clothOf(sewn)) return;
+    for (const ClothKey& cloth : kCloths)
+        prefs().setInt(cloth.key, this->*cloth.field + (clothPending && sewn == cloth.color ? 1 : 0));
+}
+
+}  // namespace game

@@ -1,0 +1,121 @@
+#include "game/tailor/tailor_area_controller.h"
+
+#include <array>
+
+#include "game/boiler/boiler_area_controller.h"
+#include "game/map_controller/game_level_controller.h"
+#include "game/utility/field_probe.h"
+#include "game/utility/services.h"
+#include "game/utility/widgets.h"
+
+namespace game {
+namespace {
+
+struct RopeKey {
+    const char* color;
+    const char* key;
+    int TailorAreaController::*field;
+};
+
+constexpr std::array<RopeKey, 6> kRopes{{
+    {"Red", "ColoredRedRopeGenerated", &TailorAreaController::generatedRedRope},
+    {"Blue", "ColoredBlueRopeGenerated", &TailorAreaController::generatedBlueRope},
+    {"Green", "ColoredGreenRopeGenerated", &TailorAreaController::generatedGreenRope},
+    {"Yellow", "ColoredYellowRopeGenerated", &TailorAreaController::generatedYellowRope},
+    {"Orange", "ColoredOrangeRopeGenerated", &TailorAreaController::generatedOrangeRope},
+    {"Purple", "ColoredPurpleRopeGenerated", &TailorAreaController::generatedPurpleRope},
+}};
+
+constexpr const char* kTotalKey = "ColoredRopeGenerated";
+constexpr int kTutorialStepSpun = 3;  // the first pass has spun but not yet dyed
+
+// The dye flags of the colour choice, in the order the pending dyeing is looked for.
+constexpr std::array<std::pair<const char*, const char*>, 6> kDyeFlags{{
+    {"redFlag", "Red"}, {"greenFlag", "Green"}, {"blueFlag", "Blue"},
+    {"orangeFlag", "Orange"}, {"yellowFlag", "Yellow"}, {"purpleFlag", "Purple"},
+}};
+
+}  // namespace
+
+int* TailorAreaController::ropesOf(std::string_view colorName) {
+    for (const RopeKey& rope : kRopes)
+        if (colorName == rope.color) return &(this->*rope.field);
+    return nullptr;
+}
+
+void TailorAreaController::start() {
+    if (tutorialReplayRunning()) {
+        inTutorial = true;
+        generatedColoredRope = 1;
+        generatedRedRope = 1;
+        showStock(coloredRopeCountText.get(), generatedColoredRope);
+        return;
+    }
+    inTutorial = false;
+    generatedColoredRope = prefs().getInt(kTotalKey);
+    for (const RopeKey& rope : kRopes) this->*rope.field = prefs().getInt(rope.key);
+    if (prefs().getInt("tutorialOrder") == kTutorialStepSpun) generatedRedRope = generatedColoredRope == 1 ? 1 : 0;
+    showStock(coloredRopeCountText.get(), generatedColoredRope);
+}
+
+void TailorAreaController::update() {
+    if (!mapIsBack(coloredRopeCountText, "TailorTimer")) return;
+    coloredRopeCountText = countTextOf("TailorTimer");
+    if (inTutorial) {
+        showStock(coloredRopeCountText.get(), generatedColoredRope);
+        return;
+    }
+    if (returnFlag) {
+        creditSewing();
+        returnFlag = false;
+    } else if (backFlag) {
+        showStock(coloredRopeCountText.get(), generatedColoredRope);
+        backFlag = false;
+    }
+    selectedRope = "Red";
+}
+
+void TailorAreaController::creditSewing() {
+    --generatedColoredRope;
+    showStock(coloredRopeCountText.get(), generatedColoredRope);
+    if (int* ropes = ropesOf(selectedRope)) --*ropes;
+    if (auto* purse = findComponent<GameLevelController>("GameLevelStatus"))
+        if (int* cloths = purse->clothOf(selectedRope)) ++*cloths;
+}
+
+void TailorAreaController::setUpdatedValues() {
+    ++generatedColoredRope;
+    if (int* ropes = ropesOf(generatedRope)) ++*ropes;
+    if (mapIsBack(coloredRopeCountText, "TailorTimer")) coloredRopeCountText = countTextOf("TailorTimer");
+    showStock(coloredRopeCountText.get(), generatedColoredRope);
+    returnFlag = false;
+    backFlag = false;
+}
+
+void TailorAreaController::save() {
+    if (inTutorial) return;
+    const auto* boiler = findComponent<BoilerAreaController>("BoilerController");
+    if (activeScene() == "Sound" && boiler && boiler->returnFlag) {
+        // A dyed rope not yet credited: its colour is the first dye flag set.
+        const char* dyed = nullptr;
+        for (const auto& [flag, color] : kDyeFlags)
+            if (!dyed && fieldFlag("Panel", "BoilerColorController", flag)) dyed = color;
+        saveWithPending(+1, dyed ? dyed : "");
+    } else if (activeScene() == "Tailor" && returnFlag) {
+        // A sewn rope not yet taken off.
+        saveWithPending(-1, fieldString("Main Camera", "Tailor", "selectedRope").value_or(""));
+    } else {
+        saveWithPending(0, "");
+    }
+}
+
+// Writes the total changed by `totalChange`, and the colour counts with `color` changed by the
+// same amount; an unknown colour (with a change pending) writes no colour count at all.
+void TailorAreaController::saveWithPending(int totalChange, std::string_view color) {
+    prefs().setInt(kTotalKey, generatedColoredRope + totalChange);
+    if (totalChange != 0 && !ropesOf(color)) return;
+    for (const RopeKey& rope : kRopes)
+        prefs().setInt(rope.key, this->*rope.field + (color == rope.color ? totalChange : 0));
+}
+
+}  // namespace game
