@@ -11,8 +11,10 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
-const std::set<std::string, std::less<>> kObjectKeys = {"name", "tag",   "layer",      "active",   "position",
-                                                        "rotation", "scale", "components", "children", "template"};
+const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
+                                                        "rotation", "scale", "components", "children", "template",
+                                                        "edits"};
+const std::set<std::string, std::less<>> kEditKeys = {"path", "active", "position", "rotation", "scale", "components"};
 
 std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file);
@@ -150,7 +152,8 @@ private:
             object = scene_.createObject(entry["name"].get<std::string>(), parent);
         }
         applyObjectKeys(entry, *object, scope, path);
-        addComponents(entry, *object, scope, path);
+        addComponents(entry, *object, scope, path, entry.contains("template"));
+        if (auto edits = entry.find("edits"); edits != entry.end()) applyEdits(*edits, *object, scope, path);
         if (auto children = entry.find("children"); children != entry.end()) {
             if (!children->is_array())
                 report(scope, path, "\"children\" must be a list");
@@ -205,11 +208,30 @@ private:
         });
     }
 
-    void addComponents(const Json& entry, GameObject& object, Scope& scope, const std::string& path) {
+    // A template instance may change objects inside its copy: each edit names a descendant by
+    // path and sets its keys or its components' fields, resolved in the instancing file.
+    void applyEdits(const Json& edits, GameObject& instance, Scope& scope, const std::string& path) {
+        if (!edits.is_array()) return report(scope, path, "\"edits\" must be a list");
+        for (const Json& edit : edits) {
+            const std::string target = edit.is_object() ? edit.value("path", std::string()) : std::string();
+            GameObject* object = target.empty() ? nullptr : instance.descendant(target);
+            if (!object) {
+                report(scope, path, "an edit names no object inside the instance (\"" + target + "\")");
+                continue;
+            }
+            const std::string editPath = path + "/" + target;
+            for (auto it = edit.begin(); it != edit.end(); ++it)
+                if (!kEditKeys.contains(it.key())) report(scope, editPath, "unknown key \"" + it.key() + "\" in an edit");
+            applyObjectKeys(edit, *object, scope, editPath);
+            addComponents(edit, *object, scope, editPath, true);
+        }
+    }
+
+    void addComponents(const Json& entry, GameObject& object, Scope& scope, const std::string& path,
+                       bool isInstance) {
         auto list = entry.find("components");
         if (list == entry.end()) return;
         if (!list->is_array()) return report(scope, path, "\"components\" must be a list");
-        const bool isInstance = entry.contains("template");
         for (const Json& c : *list) {
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                 report(scope, path, "a component entry needs a \"type\"");

@@ -8,7 +8,9 @@
 //     "components": [ { "type": "SpriteRenderer", "sprite": "fixture/sheep", ... } ],
 //     "children": [ ... ] }
 // or an instance of a template, whose keys override the template's own:
-//   { "template": "Puff", "name": "Puff2", "position": [1, 2], "components": [ ... ] }
+//   { "template": "Puff", "name": "Puff2", "position": [1, 2], "components": [ ... ],
+//     "edits": [ { "path": "Smoke/0", "active": false, "components": [ ... ] } ] }
+// where an edit changes an object inside the copy, with references resolved in this file.
 // Reference fields hold paths within their file ("Panel/Text"; "." is a template's root).
 #include <deque>
 #include <filesystem>

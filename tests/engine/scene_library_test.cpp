@@ -107,6 +107,28 @@ TEST_F(SceneLibraryTest, TemplatesInstantiateWithOverridesAndLocalReferences) {
     EXPECT_TRUE(runtime->getComponent<Probe>()->isActiveAndEnabled());
 }
 
+TEST_F(SceneLibraryTest, InstanceEditsReachInsideTheCopyWithTheScenesReferences) {
+    library.addTemplate("Panel", Json::parse(R"({"name": "Panel", "children": [
+        {"name": "Button", "components": [{"type": "Probe", "count": 1}]}, {"name": "Badge"}]})"));
+    addScene("S", R"({"objects": [{"name": "Hub"},
+        {"template": "Panel", "edits": [{"path": "Button", "components": [{"type": "Probe", "target": "Hub"}]},
+                                        {"path": "1", "active": false}]}]})");
+    ASSERT_TRUE(engine.loadSceneNow("S"));
+    GameObject* panel = engine.scene().find("Panel");
+    auto* probe = panel->child(0)->getComponent<Probe>();
+    EXPECT_EQ(probe->count, 1) << "an edit keeps the fields it does not name";
+    EXPECT_EQ(probe->target.get(), engine.scene().find("Hub"));
+    EXPECT_FALSE(panel->child(1)->activeSelf());
+
+    SceneLibrary broken;
+    broken.addTemplate("Panel", Json::parse(R"({"name": "Panel"})"));
+    broken.addScene("B", Json::parse(R"({"objects": [{"template": "Panel", "edits": [{"path": "Nowhere"}]}]})"));
+    const auto problems = broken.check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].text().find("an edit names no object inside the instance (\"Nowhere\")"), std::string::npos)
+        << problems[0].text();
+}
+
 TEST_F(SceneLibraryTest, ClonesCopyFieldsAndRemapInnerReferences) {
     GameObject* outside = engine.scene().createObject("Outside");
     GameObject* original = engine.scene().createObject("Original");

@@ -1,0 +1,9 @@
+#pragma once
+namespace engine {
+
+class Registry;
+
+// AudioSource.
+void registerAudioComponents(Registry& registry);
+
+}  // namespace engine
