@@ -1,0 +1,12 @@
+#pragma once
+namespace engine {
+
+// Verbs that touch scene objects by name, as a finger would:
+//   tap NAME | press NAME | move NAME | drag NAME to NAME SECONDS
+//   path x1 y1 x2 y2 ... SECONDS | pinch FACTOR SECONDS | expect active OBJECT true|false
+// A name may be a path of child names or indices ("StoreTimer/1"). UI elements are touched at
+// the centre of their rectangle, sprites at the centre of their bounds, anything else at its
+// position.
+void registerPointerScriptVerbs();
+
+}  // namespace engine
