@@ -9,6 +9,18 @@ const FieldInfo* ComponentType::field(std::string_view fieldName) const {
     return it == fields.end() ? nullptr : &*it;
 }
 
+FieldInfo Registry::enabledField() {
+    return FieldInfo{"enabled", "bool",
+                     [](Component& c, const Json& j, FieldContext& context) {
+                         bool enabled = c.enabled();
+                         auto error = FieldTraits<bool>::read(j, enabled, context);
+                         if (!error) c.setEnabled(enabled);
+                         return error;
+                     },
+                     [](const Component& c) { return Json(c.enabled()); },
+                     [](const Component& from, Component& to, const CloneMap&) { to.setEnabled(from.enabled()); }};
+}
+
 Registry& Registry::global() {
     static Registry registry;
     return registry;

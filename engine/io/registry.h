@@ -67,7 +67,7 @@ public:
     template <class C>
     TypeBuilder<C> add(std::string name) {
         ComponentType& type = types_[name];
-        type = ComponentType{name, typeid(C), [] { return std::make_unique<C>(); }, {}};
+        type = ComponentType{name, typeid(C), [] { return std::make_unique<C>(); }, {enabledField()}};
         byType_.insert_or_assign(std::type_index(typeid(C)), name);
         return TypeBuilder<C>(type);
     }
@@ -82,6 +82,9 @@ public:
     const std::vector<std::string>& requiredObjects(const std::string& scene) const;
 
 private:
+    // Every component has its enabled flag, as data and to scripts.
+    static FieldInfo enabledField();
+
     std::map<std::string, ComponentType, std::less<>> types_;
     std::map<std::type_index, std::string> byType_;
     std::map<std::string, std::vector<std::string>, std::less<>> required_;

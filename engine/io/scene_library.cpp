@@ -65,7 +65,7 @@ public:
             for (auto it = p.entry->begin(); it != p.entry->end(); ++it) {
                 const std::string& key = it.key();
                 const Json& value = it.value();
-                if (key == "type" || key == "enabled") continue;
+                if (key == "type") continue;
                 const FieldInfo* field = p.type->field(key);
                 if (!field) {
                     report(*p.scope, p.objectPath, p.type->name + ": unknown field \"" + key + "\"");
@@ -73,12 +73,6 @@ public:
                 }
                 if (auto error = field->read(*p.component, value, *this))
                     report(*p.scope, p.objectPath, p.type->name + "." + key + ": " + *error);
-            }
-            if (auto enabled = p.entry->find("enabled"); enabled != p.entry->end()) {
-                if (enabled->is_boolean())
-                    p.component->setEnabled(enabled->get<bool>());
-                else
-                    report(*p.scope, p.objectPath, p.type->name + ".enabled: expected true or false");
             }
         }
         pending_.clear();
@@ -372,7 +366,6 @@ GameObject* copyTree(const GameObject& original, GameObject* parent, CloneMap& m
             Log::error("cannot copy a \"" + c->typeName() + "\" component of " + original.path() + ": not registered");
             continue;
         }
-        made->setEnabled(c->enabled());
         Component* added = copy->addComponent(std::move(made));
         map[c.get()] = added;
         copies.emplace_back(c.get(), added);
