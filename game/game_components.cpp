@@ -1,5 +1,6 @@
 #include "game/game_components.h"
 
+#include "engine/io/component_methods.h"
 #include "engine/io/registry.h"
 #include "game/boiler/boiler_area_controller.h"
 #include "game/cut/sheep_area_controller.h"
@@ -11,6 +12,9 @@
 #include "game/sound_manager/sound_and_music.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/tailor/tailor_area_controller.h"
+#include "game/push_messaging_hook.h"
+#include "game/utility/set_ui_for_screen.h"
+#include "game/utility/splash.h"
 
 namespace game {
 namespace {
@@ -42,6 +46,12 @@ void registerShell(engine::Registry& registry) {
         .field("musicBtn", &SceneManagement::musicBtn)
         .field("soundBtn", &SceneManagement::soundBtn)
         .field("innerPanel", &SceneManagement::innerPanel);
+    registry.add<Splash>("Splash").field("SplashFlag", &Splash::SplashFlag);
+    registry.add<SetUIForScreen>("SetUIForScreen")
+        .field("setPosition", &SetUIForScreen::setPosition)
+        .field("screen_width", &SetUIForScreen::screen_width)
+        .field("screen_height", &SetUIForScreen::screen_height);
+    registry.add<PushMessagingHook>("PushMessagingHook");
 }
 
 void registerStations(engine::Registry& registry) {
@@ -109,6 +119,16 @@ void registerStations(engine::Registry& registry) {
         .field("backFlag", &TailorAreaController::backFlag);
 }
 
+// What buttons in scene data may call.
+void registerMethods(engine::ComponentMethods& methods) {
+    methods.add<SceneManagement>("loadScene", &SceneManagement::loadScene);
+    methods.add<SceneManagement>("loadTutorialScene", &SceneManagement::loadTutorialScene);
+    methods.add<SceneManagement>("setMusic", &SceneManagement::setMusic);
+    methods.add<SceneManagement>("setSound", &SceneManagement::setSound);
+    methods.add<SheepAreaController>("increaseSheep", &SheepAreaController::increaseSheep);
+    methods.add<YarnAreaController>("updateYarnLevel", &YarnAreaController::updateYarnLevel);
+}
+
 // The objects the code above looks up by name, scene by scene, for the scene checker.
 void requireLookups(engine::Registry& registry) {
     const std::vector<std::string> hub = {"GameFlowManager", "SheepController", "YarnController", "BoilerController",
@@ -133,6 +153,7 @@ void requireLookups(engine::Registry& registry) {
 void registerGameComponents(engine::Registry& registry) {
     registerShell(registry);
     registerStations(registry);
+    registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }
 

@@ -1,0 +1,33 @@
+#pragma once
+// Pins a corner widget (the coin panel, the menu buttons) to a corner of whatever screen the game
+// runs on, once, when the widget starts.
+#include <array>
+#include <utility>
+
+#include "engine/core/component.h"
+#include "engine/io/field_traits.h"
+
+namespace game {
+
+class SetUIForScreen : public engine::Component {
+public:
+    enum class Position { upLeft = 0, downLeft = 1, upRight = 2, downRight = 3 };
+
+    static constexpr float kUpperMargin = 0.25f;  // world units from both edges, upper corners only
+
+    Position setPosition = Position::upLeft;
+    float screen_width = 0.0f;
+    float screen_height = 0.0f;
+
+    void start() override;
+    void setImage(Position position);
+};
+
+}  // namespace game
+
+template <>
+struct engine::EnumNames<game::SetUIForScreen::Position> {
+    using P = game::SetUIForScreen::Position;
+    static constexpr std::array<std::pair<P, const char*>, 4> values{
+        {{P::upLeft, "upLeft"}, {P::downLeft, "downLeft"}, {P::upRight, "upRight"}, {P::downRight, "downRight"}}};
+};
