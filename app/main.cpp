@@ -1,10 +1,13 @@
 // Wool Road: command line, platform choice and the loop.
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/engine_services.h"
 #include "app/prefs_command.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -13,7 +16,11 @@
 #include "engine/io/resources.h"
 #include "engine/io/scene_library.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/platform/sdl/offscreen_output.h"
+#include "engine/platform/sdl/sdl_platform.h"
 #include "engine/prefs/preferences_store.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screenshots.h"
 #include "engine/script/scenario_script.h"
 #include "game/game_components.h"
 
@@ -54,7 +61,38 @@ std::optional<engine::ParsedScript> readScript(const std::string& file) {
     return script;
 }
 
+// The machine the game runs on: a window when there is a display (and --headless was not
+// given), else the headless clock, with an offscreen renderer when screenshots are wanted.
+struct Machine {
+    std::unique_ptr<engine::SdlPlatform> window;
+    engine::HeadlessPlatform headless;  // the clock of headless runs; the script input of windowed ones
+    std::unique_ptr<engine::OffscreenOutput> offscreen;
+
+    explicit Machine(const app::Options& options)
+        : headless(options.size.value_or(engine::HeadlessPlatform::kDefaultScreen)) {
+        if (!options.headless) openWindow(options);
+        if (window) {
+            window->setScriptInput(&headless);
+        } else if (options.screenshots) {
+            offscreen = engine::OffscreenOutput::open(headless.screenSize());
+        }
+    }
+
+    void openWindow(const app::Options& options) {
+        if (!engine::SdlPlatform::displayAvailable()) {
+            std::printf("woolroad: no display found; running headless\n");
+            return;
+        }
+        window = engine::SdlPlatform::open(options.size.value_or(engine::SdlPlatform::kDefaultWindow), "Wool Road");
+        if (!window) std::printf("woolroad: the window could not be opened; running headless\n");
+    }
+
+    engine::Platform& platform() { return window ? static_cast<engine::Platform&>(*window) : headless; }
+    engine::FrameOutput* output() { return window ? static_cast<engine::FrameOutput*>(window.get()) : offscreen.get(); }
+};
+
 int runGame(const app::Options& options) {
+    app::registerScriptVerbs();
     std::optional<engine::ParsedScript> script;
     if (options.script && !(script = readScript(*options.script))) return 2;
 
@@ -75,14 +113,20 @@ int runGame(const app::Options& options) {
 
     auto store = engine::PreferencesStore::open(prefsPath(options));
     if (!store) return 1;
-    engine::HeadlessPlatform platform(options.size.value_or(engine::HeadlessPlatform::kDefaultScreen));
-    engine::Engine engine(platform, store.get(), &library);
+    Machine machine(options);
+    engine::Engine engine(machine.platform(), store.get(), &library);
     if (options.seed) engine.random().seed(*options.seed);
+    app::EngineServices services(engine, !machine.window);
+    engine::RenderSystem renderSystem;
+    renderSystem.setOutput(machine.output());
+    engine.addSystem(renderSystem);
+    std::optional<engine::Screenshots> screenshots;
+    if (options.screenshots) engine.addSystem(screenshots.emplace(renderSystem, *options.screenshots));
     engine.loadSceneNow(first);
 
     int status = 0;
     if (script) {
-        engine::ScriptRun run(engine, platform);
+        engine::ScriptRun run(engine, machine.headless);
         status = run.play(*script);
     } else {
         const long limit = options.frames ? *options.frames
@@ -91,6 +135,10 @@ int runGame(const app::Options& options) {
         for (long frame = 0; !engine.quitRequested() && (limit < 0 || frame < limit); ++frame) engine.runFrame();
     }
     if (status == 0) engine.shutdown();
+    if (screenshots) {
+        engine.removeSystem(*screenshots);
+        screenshots.reset();  // the last scene's picture, if it had not settled yet
+    }
     return status;
 }
 
