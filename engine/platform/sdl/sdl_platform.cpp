@@ -1,0 +1,269 @@
+#include "engine/platform/sdl/sdl_platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/platform/sdl/letterbox.h"
+
+namespace engine {
+
+namespace {
+
+constexpr float kPinchStartSpread = 200.0f;  // view pixels between the two pretend fingers
+constexpr float kPinchStepPerNotch = 0.1f;   // spread change per wheel notch, as a fraction
+constexpr double kPinchIdleSeconds = 0.3;    // the pinch lifts this long after the last notch
+constexpr double kMaxFrameSeconds = 0.25;    // a stall (window dragged, debugger) is not replayed
+constexpr float kFallbackDpi = 96.0f;
+
+bool nonEmpty(const char* value) { return value && *value; }
+
+double secondsBetween(uint64_t from, uint64_t to) {
+    return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+bool SdlPlatform::displayAvailable() {
+    return nonEmpty(std::getenv("SDL_VIDEODRIVER")) || nonEmpty(std::getenv("DISPLAY")) ||
+           nonEmpty(std::getenv("WAYLAND_DISPLAY"));
+}
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(Vec2 windowSize, const char* title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(windowSize.x),
+                         static_cast<int>(windowSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Log::error(std::string("no window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    // The frame pacing below keeps the frame rate; vsync would fight it.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+        Log::error(std::string("no renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer));
+}
+
+SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    updateViewport();
+}
+
+SdlPlatform::~SdlPlatform() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlPlatform::updateViewport() {
+    int outputWidth = 1, outputHeight = 1, windowWidth = 1, windowHeight = 1;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    pixelsPerWindowUnit_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.0f;
+    viewport_ = letterbox(outputWidth, outputHeight);
+}
+
+Vec2 SdlPlatform::screenSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
+
+float SdlPlatform::dpi() const {
+    float diagonal = 0.0f;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &diagonal, nullptr, nullptr) != 0 || diagonal <= 0.0f)
+        return kFallbackDpi;
+    return diagonal;
+}
+
+void SdlPlatform::setTargetFrameRate(int framesPerSecond) {
+    targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+double SdlPlatform::beginFrame() {
+    const double period = 1.0 / targetFrameRate_;
+    if (lastFrameStart_ == 0) {
+        lastFrameStart_ = SDL_GetPerformanceCounter();
+        return period;
+    }
+    for (;;) {
+        const double left = period - secondsBetween(lastFrameStart_, SDL_GetPerformanceCounter());
+        if (left < 0.001) break;
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+    }
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const double elapsed = secondsBetween(lastFrameStart_, now);
+    lastFrameStart_ = now;
+    return std::min(elapsed, kMaxFrameSeconds);
+}
+
+Vec2 SdlPlatform::toView(float windowX, float windowY) const {
+    const float x = windowX * pixelsPerWindowUnit_ - viewport_.x;
+    const float y = windowY * pixelsPerWindowUnit_ - viewport_.y;
+    return {x, static_cast<float>(viewport_.h) - y};
+}
+
+int SdlPlatform::freeTouchId(int from) const {
+    for (int id = from;; ++id) {
+        const bool taken =
+            (mouseDown_ && id == Input::kPrimaryPointer) ||
+            std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.second == id; }) ||
+            (pinch_.active && (pinch_.ids[0] == id || pinch_.ids[1] == id));
+        if (!taken) return id;
+    }
+}
+
+void SdlPlatform::setActive(bool active, std::vector<AppEvent>& events) {
+    if (active) {
+        if (paused_) events.push_back(AppEvent::Resume);
+        if (!focused_) events.push_back(AppEvent::FocusGained);
+    } else {
+        if (!paused_) events.push_back(AppEvent::Pause);
+        if (focused_) events.push_back(AppEvent::FocusLost);
+    }
+    paused_ = !active;
+    focused_ = active;
+}
+
+void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event, std::vector<AppEvent>& events) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            updateViewport();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            minimised_ = true;
+            setActive(false, events);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            setActive(false, events);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            minimised_ = false;
+            setActive(true, events);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setActive(true, events);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::handleFinger(const SDL_TouchFingerEvent& event, Input& input) {
+    int windowWidth = 1, windowHeight = 1;
+    SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    const Vec2 at = toView(event.x * windowWidth, event.y * windowHeight);
+    if (event.type == SDL_FINGERDOWN) {
+        const int id = freeTouchId();
+        fingers_[event.fingerId] = id;
+        input.pointerDown(id, at);
+        return;
+    }
+    auto finger = fingers_.find(event.fingerId);
+    if (finger == fingers_.end()) return;
+    if (event.type == SDL_FINGERMOTION) {
+        input.pointerMove(finger->second, at);
+    } else {
+        input.pointerUp(finger->second, at);
+        fingers_.erase(finger);
+    }
+}
+
+void SdlPlatform::handleWheel(const SDL_MouseWheelEvent& event, Input& input) {
+    if (!(SDL_GetModState() & KMOD_CTRL) || event.y == 0) return;
+    if (!pinch_.active) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        pinch_.centre = toView(static_cast<float>(x), static_cast<float>(y));
+        pinch_.spread = kPinchStartSpread;
+        // ids above the primary pointer's: scrolling over a button must not press it
+        pinch_.ids[0] = freeTouchId(Input::kPrimaryPointer + 1);
+        pinch_.ids[1] = freeTouchId(pinch_.ids[0] + 1);
+        pinch_.active = true;
+        input.pointerDown(pinch_.ids[0], pinch_.centre - Vec2{pinch_.spread / 2, 0});
+        input.pointerDown(pinch_.ids[1], pinch_.centre + Vec2{pinch_.spread / 2, 0});
+    }
+    pinch_.spread = std::max(pinch_.spread * (1.0f + kPinchStepPerNotch * static_cast<float>(event.y)), 1.0f);
+    input.pointerMove(pinch_.ids[0], pinch_.centre - Vec2{pinch_.spread / 2, 0});
+    input.pointerMove(pinch_.ids[1], pinch_.centre + Vec2{pinch_.spread / 2, 0});
+    pinch_.lastWheel = SDL_GetPerformanceCounter();
+}
+
+void SdlPlatform::endPinchIfIdle(Input& input) {
+    if (!pinch_.active) return;
+    const bool idle = secondsBetween(pinch_.lastWheel, SDL_GetPerformanceCounter()) > kPinchIdleSeconds;
+    if (!idle && (SDL_GetModState() & KMOD_CTRL)) return;
+    input.pointerUp(pinch_.ids[0], pinch_.centre - Vec2{pinch_.spread / 2, 0});
+    input.pointerUp(pinch_.ids[1], pinch_.centre + Vec2{pinch_.spread / 2, 0});
+    pinch_.active = false;
+}
+
+void SdlPlatform::pollEvents(Input& input, std::vector<AppEvent>& events) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                if (!paused_) events.push_back(AppEvent::Pause);
+                paused_ = true;
+                events.push_back(AppEvent::Quit);
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(event.window, events);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // touch screens also send pretend mouse events; their fingers arrive on their own
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                mouseDown_ = event.type == SDL_MOUSEBUTTONDOWN;
+                if (mouseDown_)
+                    input.pointerDown(Input::kPrimaryPointer, toView(event.button.x, event.button.y));
+                else
+                    input.pointerUp(Input::kPrimaryPointer, toView(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID)
+                    input.pointerMove(Input::kPrimaryPointer, toView(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEWHEEL:
+                if (event.wheel.which != SDL_TOUCH_MOUSEID) handleWheel(event.wheel, input);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                handleFinger(event.tfinger, input);
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                const bool held = event.type == SDL_KEYDOWN;
+                switch (event.key.keysym.sym) {
+                    case SDLK_SPACE:
+                        input.setKey(Key::Space, held);
+                        break;
+                    case SDLK_ESCAPE:
+                        input.setKey(Key::Escape, held);
+                        break;
+                    case SDLK_LCTRL:
+                    case SDLK_RCTRL:
+                        input.setKey(Key::Control, held);
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    endPinchIfIdle(input);
+    if (scriptInput_) scriptInput_->pollEvents(input, events);
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Where the render system's frames go: a window's renderer, or an offscreen one that draws
+// only when a frame is asked for (headless screenshots).
+#include <SDL.h>
+
+namespace engine {
+
+class FrameOutput {
+public:
+    virtual ~FrameOutput() = default;
+    virtual SDL_Renderer* renderer() = 0;
+    // The game's view inside the renderer's output, in its pixels (a letterboxed window).
+    virtual SDL_Rect viewport() const = 0;
+    // A visible window shows every frame; an offscreen output only frames that were asked for.
+    virtual bool drawsEveryFrame() const = 0;
+    virtual void present() = 0;
+};
+
+}  // namespace engine

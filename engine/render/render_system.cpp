@@ -1,0 +1,152 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderable.h"
+#include "engine/render/sdl_draw_context.h"
+
+namespace engine {
+
+namespace {
+
+void fillWith(SDL_Renderer* renderer, const Color& color, const SDL_Rect* area) {
+    const Rgba8 c = Rgba8::from(color);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    if (area)
+        SDL_RenderFillRect(renderer, area);
+    else
+        SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+std::vector<Camera*> camerasByDepth(const Scene& scene) {
+    std::vector<Camera*> cameras = scene.findAllComponents<Camera>();
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+}  // namespace
+
+RenderSystem::TextureTarget::~TextureTarget() {
+    cache.reset();  // its textures belong to the renderer
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+
+RenderSystem::RenderSystem() = default;
+RenderSystem::~RenderSystem() = default;
+
+void RenderSystem::setOutput(FrameOutput* output) {
+    screenCache_.reset();
+    output_ = output;
+}
+
+std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Scene& scene) {
+    std::vector<Renderable*> shown = scene.findAllComponents<Renderable>();
+    std::erase_if(shown, [&](Renderable* r) { return !camera.draws(r->gameObject().layer()); });
+    struct Key {
+        int sortingOrder;
+        float z;
+        uint64_t creation;
+    };
+    std::vector<std::pair<Key, Renderable*>> keyed;
+    keyed.reserve(shown.size());
+    for (Renderable* r : shown)
+        keyed.push_back({{r->sortingOrder, r->transform().position().z, r->creationOrder()}, r});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first.sortingOrder != b.first.sortingOrder) return a.first.sortingOrder < b.first.sortingOrder;
+        if (a.first.z != b.first.z) return a.first.z > b.first.z;  // farther first
+        return a.first.creation < b.first.creation;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) shown[i] = keyed[i].second;
+    return shown;
+}
+
+void RenderSystem::drawCamera(const Camera& camera, RendererCache& cache) {
+    if (camera.clearFlags == ClearFlags::SolidColor) {
+        const Vec2 pixels = camera.pixelSize();
+        const SDL_Rect whole{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+        fillWith(cache.renderer(), camera.backgroundColor, &whole);
+    }
+    SDL_SetRenderDrawBlendMode(cache.renderer(), SDL_BLENDMODE_BLEND);
+    SdlDrawContext context(cache, masks_, camera, Engine::frameCount());
+    for (Renderable* r : drawOrder(camera, camera.scene())) r->draw(context);
+}
+
+void RenderSystem::render() {
+    if (!output_ || !(output_->drawsEveryFrame() || frameRequested_)) return;
+    frameRequested_ = false;
+    drawFrame();
+}
+
+void RenderSystem::drawFrame() {
+    SDL_Renderer* renderer = output_->renderer();
+    SDL_RenderSetViewport(renderer, nullptr);
+    fillWith(renderer, Color::black(), nullptr);  // the bars around a letterboxed view
+    const SDL_Rect viewport = output_->viewport();
+    SDL_RenderSetViewport(renderer, &viewport);
+    for (Camera* camera : camerasByDepth(Engine::get().scene())) {
+        if (camera->targetTexture)
+            drawIntoTexture(*camera);
+        else
+            drawCamera(*camera, screenCache(renderer));
+    }
+    if (observer_) observer_(renderer, viewport);
+    output_->present();
+}
+
+RendererCache& RenderSystem::screenCache(SDL_Renderer* renderer) {
+    if (!screenCache_ || screenCache_->renderer() != renderer) screenCache_ = std::make_unique<RendererCache>(renderer);
+    return *screenCache_;
+}
+
+void RenderSystem::drawIntoTexture(const Camera& camera) {
+    RenderTexture& texture = *camera.targetTexture;
+    if (camera.clearFlags == ClearFlags::SolidColor) texture.clear(camera.backgroundColor);
+    const std::vector<Renderable*> shown = drawOrder(camera, camera.scene());
+    if (shown.empty()) return;  // a mask camera only stamps, in its onPostRender
+    auto& target = textureTargets_[texture.id()];
+    if (!target) {
+        target = std::make_unique<TextureTarget>();
+        target->texture = camera.targetTexture;
+        target->surface =
+            SDL_CreateRGBSurfaceWithFormatFrom(texture.writablePixels(), texture.width(), texture.height(), 32,
+                                               texture.width() * 4, SDL_PIXELFORMAT_RGBA32);
+        target->renderer = target->surface ? SDL_CreateSoftwareRenderer(target->surface) : nullptr;
+        if (!target->renderer) {
+            Log::error(std::string("cannot draw into a render texture: ") + SDL_GetError());
+            return;
+        }
+        target->cache = std::make_unique<RendererCache>(target->renderer);
+    }
+    if (!target->cache) return;
+    // clearing was done on the pixels; the camera draws over them
+    SdlDrawContext context(*target->cache, masks_, camera, Engine::frameCount());
+    SDL_SetRenderDrawBlendMode(target->renderer, SDL_BLENDMODE_BLEND);
+    for (Renderable* r : shown) r->draw(context);
+    SDL_RenderFlush(target->renderer);
+    texture.markChanged();
+}
+
+void RenderSystem::endFrame() {
+    const long frame = Engine::frameCount();
+    if (screenCache_) screenCache_->forgetUnused(frame);
+    masks_.forgetUnused(frame);
+    std::erase_if(textureTargets_, [](const auto& item) { return item.second->texture.expired(); });
+    for (auto& [id, target] : textureTargets_)
+        if (target->cache) target->cache->forgetUnused(frame);
+}
+
+std::optional<Vec2> RenderSystem::worldToScreen(Vec3 world) const {
+    const Camera* camera = Camera::main();
+    if (!camera) return std::nullopt;
+    return camera->worldToScreenPoint(world).xy();
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/render/sdl_draw_context.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/camera.h"
+#include "engine/render/fill_shape.h"
+#include "engine/render/fonts.h"
+#include "engine/render/mask_composites.h"
+#include "engine/render/material.h"
+#include "engine/render/renderer_cache.h"
+
+namespace engine {
+
+namespace {
+
+const std::vector<Vec2>& wholeQuad() {
+    static const std::vector<Vec2> triangles = fillTriangles(Fill{});
+    return triangles;
+}
+
+// Grid position of an anchor: column 0..2 left to right, row 0..2 top to bottom.
+int anchorColumn(TextAnchor a) { return static_cast<int>(a) % 3; }
+int anchorRow(TextAnchor a) { return static_cast<int>(a) / 3; }
+
+}  // namespace
+
+SdlDrawContext::SdlDrawContext(RendererCache& cache, MaskComposites& masks, const Camera& camera, long frame)
+    : cache_(cache), masks_(masks), camera_(camera), frame_(frame) {
+    const Affine2D flip{1, 0, 0, -1, 0, camera.pixelSize().y};
+    worldToPixels_ = flip.then(camera.worldToScreen());
+}
+
+void SdlDrawContext::drawQuad(const QuadDraw& quad) {
+    const Texture* texture = quad.texture;
+    Color color = quad.color;
+    if (const Material* material = quad.material) {
+        if (!texture) texture = material->mainTexture();
+        color = tinted(color, material->tint());
+        const Texture* mask = material->getTexture(Material::kMaskTex);
+        if (material->shader == Shader::MaskedSprite && texture && mask)
+            texture = &masks_.composite(*texture, *mask, frame_);
+    }
+    SDL_Texture* uploaded = texture ? cache_.upload(*texture, frame_) : nullptr;
+    if (texture && !uploaded) return;
+    drawUnitTriangles(uploaded, worldToPixels_.then(quad.placement), quad.rect, quad.uv, color,
+                      quad.fill.method == Fill::Method::None ? wholeQuad() : fillTriangles(quad.fill));
+}
+
+void SdlDrawContext::drawText(const TextDraw& text) {
+    if (text.text.empty() || text.size <= 0.0f) return;
+    const Affine2D toPixels = worldToPixels_.then(text.placement);
+    const float pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
+    const int pixelSize = std::min(static_cast<int>(std::lround(text.size * pixelsPerUnit)), Fonts::kMaxPixelSize);
+    if (pixelSize < 1) return;
+    const std::string font(text.font);
+    const Color color = text.material ? tinted(text.color, text.material->tint()) : text.color;
+    const TextLayout layout = layoutText(Fonts::get(font, pixelSize), text.text,
+                                         text.wrap ? static_cast<int>(text.rect.width * pixelsPerUnit) : 0);
+    const float unitsPerPixel = text.size / pixelSize;  // glyph pixels to local units
+    const float blockHeight = layout.height() * unitsPerPixel;
+    const int row = anchorRow(text.anchor), column = anchorColumn(text.anchor);
+    float top = row == 0   ? text.rect.y + text.rect.height
+                : row == 1 ? text.rect.y + text.rect.height / 2 + blockHeight / 2
+                           : text.rect.y + blockHeight;
+    for (const TextLine& line : layout.lines) {
+        const RendererCache::TextTexture glyphs = cache_.text(font, pixelSize, line.text, frame_);
+        if (glyphs.texture) {
+            const float width = glyphs.width * unitsPerPixel, height = glyphs.height * unitsPerPixel;
+            const float left = column == 0   ? text.rect.x
+                               : column == 1 ? text.rect.x + text.rect.width / 2 - width / 2
+                                             : text.rect.x + text.rect.width - width;
+            drawUnitTriangles(glyphs.texture, toPixels, {left, top - height, width, height}, {0, 0, 1, 1}, color,
+                              wholeQuad());
+        }
+        top -= layout.lineSkip * unitsPerPixel;
+    }
+}
+
+void SdlDrawContext::drawUnitTriangles(SDL_Texture* texture, const Affine2D& localToPixels, const Rect& rect,
+                                       const Rect& uv, const Color& color, const std::vector<Vec2>& unitTriangles) {
+    if (unitTriangles.empty()) return;
+    const Rgba8 c = Rgba8::from(color);
+    const SDL_Color vertexColor{c.r, c.g, c.b, c.a};
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(unitTriangles.size());
+    for (Vec2 s : unitTriangles) {
+        const Vec2 p = localToPixels.apply({rect.x + s.x * rect.width, rect.y + s.y * rect.height});
+        // SDL's texture rows run top down
+        vertices.push_back({{p.x, p.y}, vertexColor, {uv.x + s.x * uv.width, 1.0f - (uv.y + s.y * uv.height)}});
+    }
+    SDL_RenderGeometry(cache_.renderer(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Pixels the renderer can draw: sprite art loaded from the built assets, and render textures
+// that the game draws into. Pixels live on the CPU (RGBA, 8 bits a channel, first row on top),
+// so stamping and masking work with no GPU; a draw context uploads a texture when its version
+// has changed since the last upload.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// Packed as bytes R, G, B, A in memory (SDL_PIXELFORMAT_RGBA32).
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend bool operator==(Rgba8, Rgba8) = default;
+    static Rgba8 from(const Color& c);
+};
+
+// A block of pixels: columns x0..x1 and rows y0..y1 from the top, ends excluded.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    PixelRect united(const PixelRect& o) const;
+};
+
+class Texture {
+public:
+    Texture(int width, int height);  // transparent black
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Loads a PNG (or any format SDL_image reads); nullptr when it cannot be read.
+    static std::shared_ptr<Texture> loadFile(const char* file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Unique for the life of the process, so caches never confuse a new texture with a freed one.
+    uint64_t id() const { return id_; }
+    // Changes whenever the pixels change.
+    uint64_t version() const { return version_; }
+
+    Rgba8 pixel(int x, int yFromTop) const { return pixels_[index(x, yFromTop)]; }
+    // Nearest texel at texture coordinates (0, 0) bottom left .. (1, 1) top right, clamped.
+    Rgba8 sample(float u, float v) const;
+    const Rgba8* data() const { return pixels_.data(); }
+    // Whether the pixels may change after creation (uploaded to a streaming texture).
+    virtual bool changes() const { return false; }
+    // The pixels changed after the given version (empty when none); nothing when that is not
+    // known, and everything must be taken as changed.
+    virtual std::optional<PixelRect> changedSince(uint64_t /*version*/) const { return std::nullopt; }
+    PixelRect whole() const { return {0, 0, width_, height_}; }
+
+protected:
+    Rgba8* mutableData() { return pixels_.data(); }
+    void touch() { ++version_; }
+    size_t index(int x, int yFromTop) const { return static_cast<size_t>(yFromTop) * width_ + x; }
+
+private:
+    int width_;
+    int height_;
+    uint64_t id_;
+    uint64_t version_ = 1;
+    std::vector<Rgba8> pixels_;
+};
+
+// Sprite art by resource path ("a_tarla/cicek_3"), loaded once and shared. Missing art gives
+// nullptr and one error line per path.
+class TextureLibrary {
+public:
+    static std::shared_ptr<const Texture> sprite(std::string_view resourcePath);
+    // Forgets every loaded texture (tests that swap the asset root).
+    static void clear();
+};
+
+}  // namespace engine
