@@ -1,4 +1,5 @@
-// Frame cost of the renderer: a busy scene (500 sprites, 50 texts) at the default window size,
+// Frame cost of the renderer: a busy scene (500 sprites, 50 texts, a rope of 40 jointed links) at
+// the default window size,
 // drawn by the software renderer (the slowest path the game must run on) and not drawn at all
 // (headless runs without screenshots), plus one stroke of the shearing mask.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,9 @@
 #include "engine/core/random.h"
 #include "engine/io/resources.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "engine/physics/distance_joint_2d.h"
+#include "engine/physics/physics_system.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/platform/sdl/offscreen_output.h"
 #include "engine/render/camera.h"
 #include "engine/render/mask_composites.h"
@@ -27,6 +31,8 @@ using namespace engine;
 constexpr Vec2 kWindow{1366, 768};
 constexpr int kSprites = 500;
 constexpr int kTexts = 50;
+constexpr int kRopeLinks = 40;
+constexpr float kLinkLength = 0.2f;
 const char* const kArt[] = {"fixture/sheep", "fixture/tree", "fixture/cloud", "fixture/grass_tile"};
 
 // Benchmarks run from build/bench, beside the built assets in build/assets.
@@ -38,7 +44,7 @@ void useBuiltAssets() {
 // The busy scene, built once per benchmark run.
 class BusyScene {
 public:
-    explicit BusyScene(bool drawn) : platform_(kWindow), engine_(platform_, nullptr, nullptr) {
+    explicit BusyScene(bool drawn) : platform_(kWindow), engine_(platform_, nullptr, nullptr), physics_(engine_) {
         useBuiltAssets();
         if (drawn) {
             output_ = OffscreenOutput::open(kWindow);
@@ -68,8 +74,27 @@ public:
             text->fontSize = 40;
             text->sortingOrder = 5;
         }
+        hangRope(scene);
     }
     ~BusyScene() { renderSystem_.setOutput(nullptr); }
+
+    // A rope hanging from a fixed point, each link held to the one above by a distance joint.
+    void hangRope(Scene& scene) {
+        Rigidbody2D* above = nullptr;
+        for (int i = 0; i < kRopeLinks; ++i) {
+            GameObject* link = scene.createObject("Link" + std::to_string(i));
+            link->transform().setLocalPosition({kLinkLength * static_cast<float>(i), 6.0f, 0});
+            auto* body = link->addComponent<Rigidbody2D>();
+            body->bodyType = i == 0 ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic;
+            if (above) {
+                auto* joint = link->addComponent<DistanceJoint2D>();
+                joint->connectedBody = above;
+                joint->autoConfigureDistance = false;
+                joint->distance = kLinkLength;
+            }
+            above = body;
+        }
+    }
 
     void frame() {
         renderSystem_.requestFrame();
@@ -80,6 +105,7 @@ private:
     HeadlessPlatform platform_;
     std::unique_ptr<OffscreenOutput> output_;
     Engine engine_;
+    PhysicsSystem physics_;
     RenderSystem renderSystem_;
 };
 
