@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/rope/yarn_area_controller.h"
+#include "game/utility/color_counts.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -10,13 +11,8 @@
 namespace game {
 namespace {
 
-struct Dye {
-    const char* name;  // as the flower field names it
-    const char* key;
-    int BoilerAreaController::*field;
-};
-
-constexpr std::array<Dye, 6> kDyes{{
+// Named as the flower field names them.
+constexpr ColorCounts<BoilerAreaController, 6> kDyes{{
     {"red", "CollectedRedColor", &BoilerAreaController::collectedRed},
     {"yellow", "CollectedYellowColor", &BoilerAreaController::collectedYellow},
     {"blue", "CollectedBlueColor", &BoilerAreaController::collectedBlue},
@@ -44,7 +40,7 @@ void BoilerAreaController::start() {
     }
     inTutorial = false;
     generatedRope = prefs().getInt("RopeGenerated");
-    for (const Dye& dye : kDyes) this->*dye.field = prefs().getInt(dye.key);
+    loadCounts(*this, kDyes);
     showStock(ropeCountText.get(), generatedRope);
 }
 
@@ -76,8 +72,7 @@ void BoilerAreaController::setUpdatedValues() {
 
 void BoilerAreaController::setCollectedColors(std::string_view color, bool harvestedInTutorial) {
     if (harvestedInTutorial) return;
-    for (const Dye& dye : kDyes)
-        if (color == dye.name) ++(this->*dye.field);
+    if (int* dye = countOf(*this, kDyes, color)) ++*dye;
 }
 
 void BoilerAreaController::save() {
@@ -88,7 +83,7 @@ void BoilerAreaController::save() {
     if (activeScene() == "Rope" && yarn && yarn->returnFlag) ++saved;
     if (activeScene() == "Sound" && returnFlag) --saved;
     prefs().setInt("RopeGenerated", saved);
-    for (const Dye& dye : kDyes) prefs().setInt(dye.key, this->*dye.field);
+    saveCounts(*this, kDyes);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -10,13 +11,7 @@
 namespace game {
 namespace {
 
-struct ClothKey {
-    const char* color;
-    const char* key;
-    int GameLevelController::*field;
-};
-
-constexpr std::array<ClothKey, 6> kCloths{{
+constexpr ColorCounts<GameLevelController, 6> kCloths{{
     {"Red", "RedCloth", &GameLevelController::redCloth},
     {"Blue", "BlueCloth", &GameLevelController::blueCloth},
     {"Green", "GreenCloth", &GameLevelController::greenCloth},
@@ -47,7 +42,7 @@ void GameLevelController::start() {
     }
     inTutorial = false;
     totalCoin = prefs().getInt("TotalCoin");
-    for (const ClothKey& cloth : kCloths) this->*cloth.field = prefs().getInt(cloth.key);
+    loadCounts(*this, kCloths);
     if (prefs().getInt("tutorialOrder") == kTutorialStepSewn && redCloth == 0) redCloth = 1;
     showClothes();
     setTotalCoin();
@@ -77,15 +72,11 @@ void GameLevelController::setTotalCoin() {
 
 int GameLevelController::clothingStock() const {
     int sum = 0;
-    for (const ClothKey& cloth : kCloths) sum += this->*cloth.field;
+    for (const auto& cloth : kCloths) sum += this->*cloth.field;
     return sum;
 }
 
-int* GameLevelController::clothOf(std::string_view colorName) {
-    for (const ClothKey& cloth : kCloths)
-        if (colorName == cloth.color) return &(this->*cloth.field);
-    return nullptr;
-}
+int* GameLevelController::clothOf(std::string_view colorName) { return countOf(*this, kCloths, colorName); }
 
 void GameLevelController::save() {
     if (inTutorial) return;
@@ -98,8 +89,7 @@ void GameLevelController::save() {
     const bool clothPending = activeScene() == "Tailor" && fieldFlag("Main Camera", "Tailor", "finalFlag");
     const std::string sewn = clothPending ? fieldString("Main Camera", "Tailor", "selectedRope").value_or("") : "";
     if (clothPending && !clothOf(sewn)) return;
-    for (const ClothKey& cloth : kCloths)
-        prefs().setInt(cloth.key, this->*cloth.field + (clothPending && sewn == cloth.color ? 1 : 0));
+    saveCounts(*this, kCloths, sewn, 1);
 }
 
 }  // namespace game

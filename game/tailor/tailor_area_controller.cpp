@@ -4,6 +4,7 @@
 
 #include "game/boiler/boiler_area_controller.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -11,13 +12,7 @@
 namespace game {
 namespace {
 
-struct RopeKey {
-    const char* color;
-    const char* key;
-    int TailorAreaController::*field;
-};
-
-constexpr std::array<RopeKey, 6> kRopes{{
+constexpr ColorCounts<TailorAreaController, 6> kRopes{{
     {"Red", "ColoredRedRopeGenerated", &TailorAreaController::generatedRedRope},
     {"Blue", "ColoredBlueRopeGenerated", &TailorAreaController::generatedBlueRope},
     {"Green", "ColoredGreenRopeGenerated", &TailorAreaController::generatedGreenRope},
@@ -37,11 +32,7 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kDyeFlags{{
 
 }  // namespace
 
-int* TailorAreaController::ropesOf(std::string_view colorName) {
-    for (const RopeKey& rope : kRopes)
-        if (colorName == rope.color) return &(this->*rope.field);
-    return nullptr;
-}
+int* TailorAreaController::ropesOf(std::string_view colorName) { return countOf(*this, kRopes, colorName); }
 
 void TailorAreaController::start() {
     if (tutorialReplayRunning()) {
@@ -53,7 +44,7 @@ void TailorAreaController::start() {
     }
     inTutorial = false;
     generatedColoredRope = prefs().getInt(kTotalKey);
-    for (const RopeKey& rope : kRopes) this->*rope.field = prefs().getInt(rope.key);
+    loadCounts(*this, kRopes);
     if (prefs().getInt("tutorialOrder") == kTutorialStepSpun) generatedRedRope = generatedColoredRope == 1 ? 1 : 0;
     showStock(coloredRopeCountText.get(), generatedColoredRope);
 }
@@ -114,8 +105,7 @@ void TailorAreaController::save() {
 void TailorAreaController::saveWithPending(int totalChange, std::string_view color) {
     prefs().setInt(kTotalKey, generatedColoredRope + totalChange);
     if (totalChange != 0 && !ropesOf(color)) return;
-    for (const RopeKey& rope : kRopes)
-        prefs().setInt(rope.key, this->*rope.field + (color == rope.color ? totalChange : 0));
+    saveCounts(*this, kRopes, color, totalChange);
 }
 
 }  // namespace game
