@@ -27,6 +27,12 @@ void MusicManager::fixedUpdate() {
     if (!audio) return;
     const float step = kRampPerSecond * engine::Time::deltaTime();
     const std::string& scene = activeScene();
+    // The menu's music comes back after the map has faded it out. The hub would restart it, but
+    // the hub is torn down on the way to the menu, so the player that outlives it does.
+    if (scene == "Main" && isMusicActive && !audio->isPlaying()) {
+        audio->volume = kFullVolume;
+        PlaySound(0);
+    }
     if (scene == "Main" || scene == "Map") {
         if (audio->volume < kFullVolume)
             audio->volume += step;
