@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/demo.h"
 #include "app/engine_services.h"
 #include "app/prefs_command.h"
 #include "engine/core/engine.h"
@@ -93,8 +94,10 @@ struct Machine {
 
 int runGame(const app::Options& options) {
     app::registerScriptVerbs();
+    app::registerDemoVerbs(options.screenshots);
     std::optional<engine::ParsedScript> script;
     if (options.script && !(script = readScript(*options.script))) return 2;
+    if (options.demo) script = engine::parseScriptText(app::kDemoScript);
 
     registerEverything();
     engine::SceneLibrary library;

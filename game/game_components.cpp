@@ -3,7 +3,11 @@
 #include "engine/io/component_methods.h"
 #include "engine/io/registry.h"
 #include "game/boiler/boiler_area_controller.h"
+#include "game/cut/input_manager.h"
+#include "game/cut/mask_camera.h"
 #include "game/cut/sheep_area_controller.h"
+#include "game/drag_drop/drag_item.h"
+#include "game/drag_drop/drag_line.h"
 #include "game/map_controller/game_flow_manager.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/rope/yarn_area_controller.h"
@@ -119,6 +123,68 @@ void registerStations(engine::Registry& registry) {
         .field("backFlag", &TailorAreaController::backFlag);
 }
 
+void registerDragDrop(engine::Registry& registry) {
+    registry.add<DragItem>("DragItem")
+        .field("hint", &DragItem::hint)
+        .field("congrats", &DragItem::congrats)
+        .field("colorController", &DragItem::colorController)
+        .field("firstPosition", &DragItem::firstPosition)
+        .field("firstColor", &DragItem::firstColor)
+        .field("finalColor", &DragItem::finalColor)
+        .field("isClickedObject", &DragItem::isClickedObject)
+        .field("returnFlag", &DragItem::returnFlag)
+        .field("stayFlag", &DragItem::stayFlag)
+        .field("finalFlag", &DragItem::finalFlag)
+        .field("insideFlag", &DragItem::insideFlag)
+        .field("finishFlag", &DragItem::finishFlag);
+    registry.add<DragLine>("DragLine")
+        .field("slider", &DragLine::slider)
+        .field("spool", &DragLine::spool)
+        .field("arrow1", &DragLine::arrow1)
+        .field("arrow2", &DragLine::arrow2)
+        .field("panel", &DragLine::panel)
+        .field("origin", &DragLine::origin)
+        .field("point", &DragLine::point)
+        .field("firstPosition", &DragLine::firstPosition)
+        .field("lastKnownMousePos", &DragLine::lastKnownMousePos)
+        .field("isClickedObject", &DragLine::isClickedObject)
+        .field("returnFlag", &DragLine::returnFlag)
+        .field("stayFlag", &DragLine::stayFlag)
+        .field("finalFlag", &DragLine::finalFlag);
+}
+
+// The shearing game; the router reads "Mask Camera" InputManager.finishFlag through these fields.
+void registerShearing(engine::Registry& registry) {
+    registry.add<InputManager>("InputManager")
+        .field("topName", &InputManager::topName)
+        .field("underName", &InputManager::underName)
+        .field("scissor", &InputManager::scissor)
+        .field("marginCircle", &InputManager::marginCircle)
+        .field("effect", &InputManager::effect)
+        .field("puff", &InputManager::puff)
+        .field("congrats", &InputManager::congrats)
+        .field("otherSound", &InputManager::otherSound)
+        .field("j", &InputManager::j)
+        .field("corner1", &InputManager::corner1)
+        .field("corner2", &InputManager::corner2)
+        .field("corner3", &InputManager::corner3)
+        .field("corner4", &InputManager::corner4)
+        .field("corner1Flag", &InputManager::corner1Flag)
+        .field("corner2Flag", &InputManager::corner2Flag)
+        .field("corner3Flag", &InputManager::corner3Flag)
+        .field("corner4Flag", &InputManager::corner4Flag)
+        .field("insideFlag", &InputManager::insideFlag)
+        .field("finishFlag", &InputManager::finishFlag);
+    // ScreenRect, rt and newHolePosition are made at run time and have no scene form.
+    registry.add<MaskCamera>("MaskCamera")
+        .field("scissor", &MaskCamera::scissor)
+        .field("Dust", &MaskCamera::Dust)
+        .field("tex", &MaskCamera::tex)
+        .field("EraserMaterial", &MaskCamera::EraserMaterial)
+        .field("firstFrame", &MaskCamera::firstFrame);
+    registry.requireObjects("Cut", {"Mask Camera", "Sound", "Other"});
+}
+
 // What buttons in scene data may call.
 void registerMethods(engine::ComponentMethods& methods) {
     methods.add<SceneManagement>("loadScene", &SceneManagement::loadScene);
@@ -153,6 +219,8 @@ void requireLookups(engine::Registry& registry) {
 void registerGameComponents(engine::Registry& registry) {
     registerShell(registry);
     registerStations(registry);
+    registerDragDrop(registry);
+    registerShearing(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

@@ -1,0 +1,141 @@
+#include "app/demo.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+#include "engine/render/renderer_cache.h"
+#include "engine/render/screenshots.h"
+#include "engine/script/scenario_script.h"
+
+namespace app {
+
+// The shears are picked up by their handles at (9, -3); the blades cut two units above the
+// finger, so each row of the fleece is swept with the finger two units below it. The upper
+// corners of the fleece lie on the third row, the lower right one on the seventh; the lower left
+// one is met only near the end of the last row, so the shearing ends as the strokes do and the
+// picture is taken during the congratulation.
+const char* const kDemoScript =
+    R"(# Wool Road demo: the first stage of the chain, from the splash to the yarn on the map.
+wait 2.5
+expect scene Main
+tap PlayButton
+wait 2.5
+expect scene Map
+tap SheepTimer
+wait 2.5
+expect scene Cut
+path 9 -3  1.6 -0.75  -8 -0.75  -8 -1.55  1.6 -1.55  1.6 -2.35  -8 -2.35  6
+wait 1.5
+path 9 -3  1.6 -3.15  -8 -3.15  -8 -3.95  1.6 -3.95  1.6 -4.75  -8 -4.75  6
+wait 1.5
+path 9 -3  -8 -5.55  1.6 -5.55  1.6 -6.65  -5.9 -6.65  1.6 -6.35  -8 -6.35  6
+expect field "Mask Camera" InputManager.finishFlag true
+screenshot
+wait 4.5
+expect scene Map
+expect field SheepController SheepAreaController.generatedSheep 0
+expect field YarnController YarnAreaController.generatedYarn 1
+expect text YarnTimer/1 "1"
+wait 1.2
+quit
+)";
+
+namespace {
+
+constexpr int kSettledFrames = 2;  // after the settling frame, until its picture is written
+
+struct Picture {
+    int number = 0;
+    std::string scene;
+};
+
+// "004-Cut.png" as the screenshot folder names its pictures; nothing for any other file.
+std::optional<Picture> pictureOf(const std::filesystem::path& file) {
+    const std::string name = file.filename().string();
+    Picture picture;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), picture.number);
+    const std::string_view rest(end, name.data() + name.size());
+    if (error != std::errc() || !rest.starts_with('-') || !rest.ends_with(".png")) return std::nullopt;
+    picture.scene = rest.substr(1, rest.size() - 5);
+    return picture;
+}
+
+// The file the scene's picture goes to: the newest picture of that scene, else the next number.
+std::filesystem::path pictureFile(const std::filesystem::path& folder, const std::string& scene) {
+    int newestOfScene = 0, newest = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::optional<Picture> picture = pictureOf(entry.path());
+        if (!picture) continue;
+        newest = std::max(newest, picture->number);
+        if (picture->scene == scene) newestOfScene = std::max(newestOfScene, picture->number);
+    }
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%03d-", newestOfScene ? newestOfScene : newest + 1);
+    return folder / (prefix + scene + ".png");
+}
+
+// Draws what the screen shows now (every camera that draws to it, by depth) into a software
+// surface of the screen's size, independent of whether the run has a window.
+bool savePicture(engine::Engine& engine, const std::filesystem::path& file) {
+    auto* renderSystem = engine.system<engine::RenderSystem>();
+    if (!renderSystem) return false;
+    const engine::Vec2 size = engine.platform().screenSize();
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                       SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr;
+    if (!renderer) return false;
+    {
+        engine::RendererCache cache(renderer);
+        std::vector<engine::Camera*> cameras = engine.scene().findAllComponents<engine::Camera>();
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const engine::Camera* a, const engine::Camera* b) { return a->depth < b->depth; });
+        for (const engine::Camera* camera : cameras)
+            if (!camera->targetTexture) renderSystem->drawCamera(*camera, cache);
+        SDL_RenderFlush(renderer);
+    }
+    SDL_DestroyRenderer(renderer);
+    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+engine::StepOutcome screenshot(engine::ScriptRun& run, const std::optional<std::filesystem::path>& folder) {
+    if (!folder) return engine::StepOutcome::Continue;
+    // Let the scene's own picture be taken first, so that this one replaces it for good.
+    const double written = engine::Screenshots::kSettleSeconds + kSettledFrames * engine::Time::kFixedDeltaTime;
+    while (run.engine().clocks().sceneTime < written)
+        if (!run.advance(1)) return engine::StepOutcome::Stop;
+    const std::string& scene = run.engine().activeSceneName();
+    const std::filesystem::path file = pictureFile(*folder, scene);
+    if (!savePicture(run.engine(), file)) return run.fail("cannot picture " + scene + ": " + SDL_GetError());
+    engine::Log::info("screenshot " + file.string());
+    return engine::StepOutcome::Continue;
+}
+
+}  // namespace
+
+void registerDemoVerbs(std::optional<std::filesystem::path> screenshotFolder) {
+    engine::ScriptVerbs::global().add(
+        {"screenshot", 0, 0, nullptr,
+         [folder = std::move(screenshotFolder)](engine::ScriptRun& run, const engine::ScriptLine&) {
+             return screenshot(run, folder);
+         }});
+}
+
+}  // namespace app

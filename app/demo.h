@@ -1,0 +1,18 @@
+#pragma once
+// The built-in scenario of `woolroad --demo`: the game played as a player would, through input
+// only, from the splash along the chain, and the `screenshot` verb it uses to picture a scene at
+// the moment that shows it best.
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+// The demo's script, as --script would read it from a file.
+extern const char* const kDemoScript;
+
+// `screenshot`: the picture of the scene as it is now, in place of the one the screenshot folder
+// got when the scene settled (so a scene is pictured once, at its best moment). Without a
+// screenshot folder it does nothing.
+void registerDemoVerbs(std::optional<std::filesystem::path> screenshotFolder);
+
+}  // namespace app

@@ -1,0 +1,65 @@
+#include "game/cut/mask_camera.h"
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/drag_drop/drag_item.h"
+
+namespace game {
+
+engine::Camera* MaskCamera::ownCamera() const { return gameObject().getComponent<engine::Camera>(); }
+
+bool MaskCamera::scissorsHeld() const {
+    const DragItem* drag = scissor ? scissor->getComponent<DragItem>() : nullptr;
+    return drag && drag->isClickedObject;
+}
+
+engine::Sequence MaskCamera::setUp() {
+    firstFrame = true;
+    auto* wool = Dust ? Dust->getComponent<engine::SpriteRenderer>() : nullptr;
+    if (wool) {
+        const engine::Bounds bounds = wool->bounds();
+        ScreenRect = {bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y, 2 * bounds.extents.x,
+                      2 * bounds.extents.y};
+    }
+    const engine::Vec2 screen = engine::Engine::get().platform().screenSize();
+    rt = std::make_shared<engine::RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    co_await engine::nextFrame();
+    if (tex.texture()) rt->copyFrom(*tex.texture());
+    if (engine::Camera* camera = ownCamera()) camera->targetTexture = rt;
+    if (wool && wool->material) wool->material->setTexture(engine::Material::kMaskTex, rt);
+}
+
+void MaskCamera::update() {
+    if (!scissorsHeld()) return;  // an earlier stamp position stays, and is stamped again
+    newHolePosition.reset();
+    const engine::Input& input = engine::Engine::get().input();
+    const engine::Camera* camera = ownCamera();
+    if (!input.button(0) || !camera) return;
+    const engine::Vec3 touch = camera->screenToWorldPoint(engine::Vec3(input.pointerPosition()));
+    if (ScreenRect.contains(touch.xy()))
+        newHolePosition = engine::Vec2{(touch.x - ScreenRect.x) * kMaskSize / ScreenRect.width,
+                                       (touch.y - ScreenRect.y) * kMaskSize / ScreenRect.height};
+}
+
+void MaskCamera::onPostRender() {
+    if (firstFrame && rt) {
+        firstFrame = false;
+        rt->clear(engine::Color::clear());
+    }
+    if (newHolePosition) EraseBrush({kMaskSize, kMaskSize}, *newHolePosition);
+}
+
+void MaskCamera::EraseBrush(engine::Vec2 imageSize, engine::Vec2 imageLocalPosition) {
+    const engine::Texture* stamp = EraserMaterial ? EraserMaterial->mainTexture() : nullptr;
+    if (!stamp || !rt) return;
+    const float tw = static_cast<float>(stamp->width()), th = static_cast<float>(stamp->height());
+    const float left = (imageLocalPosition.x - tw / 2) / imageSize.x;
+    const float bottom = (imageLocalPosition.y - th / 2) / imageSize.y + kStampLift;
+    // The mask spans 0..1 on both axes; one quad through the eraser, white, its whole texture.
+    rt->drawQuad(*EraserMaterial, {left, bottom, tw / imageSize.x, th / imageSize.y});
+}
+
+}  // namespace game
