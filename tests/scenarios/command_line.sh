@@ -1,19 +1,10 @@
 #!/usr/bin/env bash
 # The command line as a player or a maintainer uses it: version, the prefs tool on a real SQLite
 # file, a damaged save moved aside, and the exit statuses of scripts.
-set -u
-woolroad=$1
-work=$2
-rm -rf "$work" && mkdir -p "$work"
-failures=0
-check() {  # check "what" command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/launches.bash" "$@"
 
 check "--version prints a version" bash -c "'$woolroad' --version | grep -Eq '^woolroad [0-9]+\.[0-9]+\.[0-9]+$'"
 
-db=$work/prefs.db
 "$woolroad" prefs set SheepMax int 3 --prefs "$db"
 "$woolroad" prefs set ScrollPos float 2342.5 --prefs "$db"
 "$woolroad" prefs set taskList0 string "Red" --prefs "$db"
@@ -49,5 +40,4 @@ printf 'wait 0.1\nkill\nwait 1\n' > "$script"
 "$woolroad" --headless --prefs "$db" --script "$script" > /dev/null 2>&1
 check "kill ends the process as a crash would" test $? -eq 137
 
-[ $failures -eq 0 ] || exit 1
-echo "command line: all checks passed"
+finish "command line"

@@ -1,16 +1,7 @@
 #!/usr/bin/env bash
 # The built-in demo plays the first stage of the chain through input only and leaves one picture
 # of each scene; the sheep it shears turns into one yarn on the map.
-set -u
-woolroad=$1
-work=$2
-rm -rf "$work" && mkdir -p "$work"
-failures=0
-check() {  # check "what" command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
-db=$work/prefs.db
+source "$(dirname "$0")/launches.bash" "$@"
 shots=$work/shots
 "$woolroad" --headless --demo --prefs "$db" --screenshots "$shots" > "$work/demo.out" 2>&1
 check "the demo plays to its end" test $? -eq 0

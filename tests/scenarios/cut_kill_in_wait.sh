@@ -3,15 +3,7 @@
 # relaunch the sheep and its yarn are neither lost nor counted twice. With a pause first (a phone
 # sending the game away), the save already holds the shorn sheep as yarn; killed outright, it
 # still holds the sheep, ready to be shorn again.
-set -u
-woolroad=$1
-work=$2
-rm -rf "$work" && mkdir -p "$work"
-failures=0
-check() {  # check "what" command...
-    local what=$1; shift
-    if ! "$@"; then echo "FAILED: $what"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/launches.bash" "$@"
 pref() { "$woolroad" prefs get "$1" --prefs "$2"; }
 
 to_the_shed='wait 2.5
