@@ -18,9 +18,9 @@ for scene, (background, title, has_other) in PLACES.items():
     objects += [
         sprite_obj("Background", background, order=-10),
         canvas([
-            obj("Title", [rect((0, 560), (1600, 200))], [
-                obj("Shadow", [rect((5, -5), (1600, 200)), text(title, 110, "#3F2714CC", font="DejaVuSans-Bold", raycastTarget=False)]),
-                obj("Label", [rect((0, 0), (1600, 200)), text(title, 110, CREAM, font="DejaVuSans-Bold", raycastTarget=False)]),
+            # The room's name on a ribbon, readable over any wall.
+            obj("Title", [rect((0, 580), (1400, 300)), image("a_menu/title_ribbon", raycastTarget=False)], [
+                obj("Label", [rect((0, 22), (1000, 150)), text(title, 62, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
             ]),
             obj("BackButton", [rect((-1230, 640), (150, 150)), image("ui/round_button"), button(call("loadScene", "Map")),
                                {"type": "SetUIForScreen", "setPosition": "upLeft"}], [
