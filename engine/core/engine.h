@@ -58,7 +58,6 @@ public:
     Random& random() { return random_; }
     Platform& platform() { return platform_; }
     PreferencesStore& prefs();
-    bool hasPrefs() const { return prefs_ != nullptr; }
     SceneProvider* sceneProvider() { return scenes_; }
     const Clocks& clocks() const { return clocks_; }
 

@@ -65,13 +65,6 @@ GameObject* GameObject::child(std::string_view name) const {
     return nullptr;
 }
 
-size_t GameObject::siblingIndex() const {
-    const auto& siblings = parent_ ? parent_->children_ : scene_.roots_;
-    for (size_t i = 0; i < siblings.size(); ++i)
-        if (siblings[i].get() == this) return i;
-    return 0;
-}
-
 GameObject* GameObject::descendant(std::string_view path) {
     GameObject* at = this;
     while (at && !path.empty()) {

@@ -40,7 +40,6 @@ public:
     size_t childCount() const { return children_.size(); }
     GameObject* child(size_t index) const;
     GameObject* child(std::string_view name) const;
-    size_t siblingIndex() const;
     // "A/B/0": child names, or child indices where a segment is a number.
     GameObject* descendant(std::string_view path);
     // Names from the root down, joined by "/".
