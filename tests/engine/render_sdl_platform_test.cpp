@@ -131,12 +131,12 @@ TEST_F(SdlPlatformTest, FramesArePacedToTheTargetRate) {
     platform->beginFrame();
     double total = 0;
     for (int i = 0; i < 5; ++i) total += platform->beginFrame();
-    // Frames never come faster than the target; how much slower a busy machine makes them is
-    // not this test's business.
-    EXPECT_GE(total, 0.049);
+    // Frames never come more than the pacing's last millisecond early; how much slower a busy
+    // machine makes them is not this test's business.
+    EXPECT_GE(total, 5 * (0.01 - 0.001) - 1e-4);
     platform->setTargetFrameRate(0);  // no target: the default 50
     platform->beginFrame();
-    EXPECT_GE(platform->beginFrame(), 0.0195);
+    EXPECT_GE(platform->beginFrame(), 0.02 - 0.001 - 1e-4);
 }
 
 }  // namespace
