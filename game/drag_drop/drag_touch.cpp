@@ -7,6 +7,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_input_system.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,8 @@ std::optional<engine::Vec3> touchWorldPoint() {
 }
 
 bool touchIsOnDragItem() {
+    // A touch on a button lying over the item is the button's.
+    if (engine::pointerOverUi()) return false;
     const std::optional<engine::Vec3> point = touchWorldPoint();
     if (!point) return false;
     const auto hits = engine::Physics2D::collidersAtPoint(point->xy());

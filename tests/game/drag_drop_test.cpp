@@ -12,7 +12,11 @@
 #include "engine/physics/distance_joint_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_input_system.h"
 #include "game/boiler/boiler_area_controller.h"
 #include "game/drag_drop/drag_item.h"
 #include "game/drag_drop/drag_line.h"
@@ -101,6 +105,27 @@ TEST_F(DragItemTest, ReleasedBesideTheBoilerTheRopeEasesHome) {
     EXPECT_EQ(ropeSprite().sortingOrder, 1);
     EXPECT_TRUE(component<engine::SpriteRenderer>("Arrow").enabled()) << "and its pointer is back";
     EXPECT_FALSE(rope().insideFlag);
+}
+
+TEST_F(DragItemTest, AButtonLyingOverTheRopeTakesTheTouch) {
+    engine::UiInputSystem ui;
+    engine.addSystem(ui);
+    play("Sound", kDyeHouse);
+    engine::GameObject* canvas = engine.scene().createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    canvas->addComponent<engine::RectTransform>()->setSizeDelta({1600, 900});
+    engine::GameObject* cover = engine.scene().createObject("Cover", canvas);
+    auto* rect = cover->addComponent<engine::RectTransform>();
+    rect->setSizeDelta({200, 200});
+    rect->setAnchoredPosition(kRope * 100.0f);
+    cover->addComponent<engine::Image>();
+    frames(1);
+
+    dragRopeTo({3, 0});
+    EXPECT_FALSE(rope().isClickedObject);
+    EXPECT_EQ(ropeAt(), engine::Vec3(kRope));
+    release({3, 0});
+    engine.removeSystem(ui);
 }
 
 TEST_F(DragItemTest, ATouchReleasedAnywhereSnapsTheRestingRopeHome) {
