@@ -33,6 +33,8 @@ public:
     virtual GameObject* resolve(std::string_view path) = 0;
     // Notes a resource the data names; false when it does not exist.
     virtual bool checkResource(ResourceKind kind, std::string_view path) = 0;
+    // Notes a template the data names; false when there is none (live edits take any name).
+    virtual bool checkTemplate(std::string_view /*name*/) { return true; }
 };
 
 // Original -> copy, for references inside a cloned subtree.

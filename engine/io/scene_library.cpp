@@ -92,6 +92,7 @@ public:
     }
 
     bool checkResource(ResourceKind kind, std::string_view path) override { return Resources::exists(kind, path); }
+    bool checkTemplate(std::string_view name) override { return library_.hasTemplate(name); }
 
 private:
     struct Scope {

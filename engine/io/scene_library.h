@@ -74,4 +74,23 @@ GameObject* cloneObject(const GameObject& original, GameObject* parent = nullptr
 // The running engine's templates.
 GameObject* instantiate(std::string_view templateName, GameObject* parent = nullptr);
 
+// A field that names a template, so that the scene checker can tell a misspelt one.
+struct TemplateName {
+    std::string name;
+    friend bool operator==(const TemplateName&, const TemplateName&) = default;
+};
+
+template <>
+struct FieldTraits<TemplateName> : PlainCopy<TemplateName> {
+    static constexpr const char* typeName = "template";
+    static FieldError read(const Json& j, TemplateName& out, FieldContext& context) {
+        if (!j.is_string()) return "expected the name of a template";
+        const std::string name = j.get<std::string>();
+        if (!name.empty() && !context.checkTemplate(name)) return "no template named \"" + name + "\"";
+        out.name = name;
+        return {};
+    }
+    static Json write(const TemplateName& t) { return t.name; }
+};
+
 }  // namespace engine

@@ -28,8 +28,8 @@ constexpr int kSnipSound = 2;
 constexpr int kFinishSound = 1;
 constexpr int kShearingStep = 2;
 
-engine::GameObject* copyAt(const std::string& templateName, engine::Vec2 point) {
-    engine::GameObject* copy = engine::instantiate(templateName);
+engine::GameObject* copyAt(const engine::TemplateName& what, engine::Vec2 point) {
+    engine::GameObject* copy = engine::instantiate(what.name);
     if (copy) {
         copy->transform().setPosition({point.x, point.y, 0.0f});
         copy->transform().setRotation(0.0f);

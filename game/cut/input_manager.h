@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/io/scene_library.h"
 
 namespace game {
 
@@ -20,9 +21,9 @@ public:
     std::string topName;                       // hidden when the shearing is done
     std::string underName;                     // the collider that counts as wool under the blades
     engine::Ref<engine::GameObject> scissor;   // carries the drag and the snipping animation
-    std::string marginCircle;                  // template: the mark left where wool is cut
-    std::string effect;                        // template: placed with every mark
-    std::string puff;                          // template: placed with every second mark
+    engine::TemplateName marginCircle;         // the mark left where wool is cut
+    engine::TemplateName effect;               // placed with every mark
+    engine::TemplateName puff;                 // placed with every second mark
     engine::Ref<engine::GameObject> congrats;  // shown when the shearing is done
     engine::Ref<engine::GameObject> otherSound;
     int j = 0;  // marks placed

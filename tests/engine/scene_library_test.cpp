@@ -28,6 +28,7 @@ public:
     Ref<GameObject> target;
     Ref<Probe> partner;
     std::vector<int> steps;
+    TemplateName spawn;
     int awakeSawTargetName = 0;
 
     void awake() override { awakeSawTargetName = target ? 1 : 0; }
@@ -45,7 +46,8 @@ void registerProbe() {
         .field("corner", &Probe::corner)
         .field("target", &Probe::target)
         .field("partner", &Probe::partner)
-        .field("steps", &Probe::steps);
+        .field("steps", &Probe::steps)
+        .field("spawn", &Probe::spawn);
     Registry::global().requireObjects("Checked", {"MustExist"});
 }
 
@@ -171,6 +173,8 @@ TEST_F(SceneLibraryTest, CheckerReportsEachFaultWithFileObjectAndProblem) {
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "posiiton": [0, 0]}]}]})",
          "A/B: unknown key \"posiiton\""},
         {R"({"objects": [{"template": "Missing"}]})", "Missing: unknown template \"Missing\""},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spawn": "Puf"}]}]})",
+         "A: Probe.spawn: no template named \"Puf\""},
         {R"({"objects": [{"tag": "NoName"}]})", "an object needs a \"name\""},
     };
     for (const Case& c : cases) {
