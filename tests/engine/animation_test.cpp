@@ -18,6 +18,7 @@
 #include "engine/io/resources.h"
 #include "engine/io/scene_library.h"
 #include "engine/platform/headless/headless_platform.h"
+#include "temp_assets.h"
 
 namespace engine {
 namespace {
@@ -26,39 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr double kFrame = 0.02;
 
-// Reads data as the scene loader does: sprites must exist under the asset root.
-class CheckingContext : public FieldContext {
-public:
-    GameObject* resolve(std::string_view) override { return nullptr; }
-    bool checkResource(ResourceKind kind, std::string_view path) override { return Resources::exists(kind, path); }
-};
-
-// A scratch asset root for animation files and sprites; the previous root comes back after.
-class TempAssets {
-public:
-    TempAssets() : previous_(Resources::root()) {
-        static int counter = 0;
-        dir_ =
-            fs::temp_directory_path() / ("woolroad_anim_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
-        fs::create_directories(dir_);
-        Resources::setRoot(dir_);
-    }
-    ~TempAssets() {
-        Resources::setRoot(previous_);
-        fs::remove_all(dir_);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    void write(const std::string& relative, const std::string& text) {
-        fs::create_directories((dir_ / relative).parent_path());
-        std::ofstream(dir_ / relative) << text;
-    }
-
-private:
-    fs::path previous_;
-    fs::path dir_;
-};
+using testing::CheckingContext;
+using testing::TempAssets;
 
 template <class T>
 std::shared_ptr<const T> read(const std::string& json) {

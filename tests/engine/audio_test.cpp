@@ -29,6 +29,7 @@
 #include "engine/platform/sdl/sdl_audio.h"
 #include "engine/platform/sdl/sdl_microphone.h"
 #include "engine/script/scenario_script.h"
+#include "temp_assets.h"
 
 namespace engine {
 namespace {
@@ -71,36 +72,12 @@ void writeWav(const fs::path& file, int frequency, double seconds, int channels 
     for (std::uint32_t i = 0; i < dataBytes; ++i) out.put('\0');
 }
 
+using testing::CheckingContext;
+
 // A fresh asset folder per test: the clip cache is keyed by file, so no test sees another's clip.
-class TempAssets {
+class TempAssets : public testing::TempAssets {
 public:
-    TempAssets() : previous_(Resources::root()) {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("woolroad_audio_" + std::to_string(getpid()) + "_" + std::to_string(++counter));
-        fs::create_directories(dir_);
-        Resources::setRoot(dir_);
-    }
-    ~TempAssets() {
-        Resources::setRoot(previous_);
-        fs::remove_all(dir_);
-    }
-    TempAssets(const TempAssets&) = delete;
-    TempAssets& operator=(const TempAssets&) = delete;
-
-    void sound(const std::string& path, double seconds) { writeWav(dir_ / (path + ".wav"), kClipRate, seconds); }
-    const fs::path& dir() const { return dir_; }
-
-private:
-    fs::path previous_;
-    fs::path dir_;
-};
-
-// Reads resources as the scene checker does.
-class CheckingContext : public FieldContext {
-public:
-    GameObject* resolve(std::string_view) override { return nullptr; }
-    bool checkResource(ResourceKind kind, std::string_view path) override { return Resources::exists(kind, path); }
+    void sound(const std::string& path, double seconds) { writeWav(dir() / (path + ".wav"), kClipRate, seconds); }
 };
 
 // The loudness the dyeing game measures: the largest square among the 128 samples before the
