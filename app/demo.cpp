@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -24,36 +26,32 @@
 
 namespace app {
 
-// The shears are picked up by their handles at (9, -3); the blades cut two units above the
-// finger, so each row of the fleece is swept with the finger two units below it. The upper
-// corners of the fleece lie on the third row, the lower right one on the seventh; the lower left
-// one is met only near the end of the last row, so the shearing ends as the strokes do and the
-// picture is taken during the congratulation.
-const char* const kDemoScript =
-    R"(# Wool Road demo: the first stage of the chain, from the splash to the yarn on the map.
-wait 2.5
-expect scene Main
-tap PlayButton
-wait 2.5
-expect scene Map
-tap SheepTimer
-wait 2.5
-expect scene Cut
-path 9 -3  1.6 -0.75  -8 -0.75  -8 -1.55  1.6 -1.55  1.6 -2.35  -8 -2.35  6
-wait 1.5
-path 9 -3  1.6 -3.15  -8 -3.15  -8 -3.95  1.6 -3.95  1.6 -4.75  -8 -4.75  6
-wait 1.5
-path 9 -3  -8 -5.55  1.6 -5.55  1.6 -6.65  -5.9 -6.65  1.6 -6.35  -8 -6.35  6
-expect field "Mask Camera" InputManager.finishFlag true
-screenshot
-wait 4.5
-expect scene Map
-expect field SheepController SheepAreaController.generatedSheep 0
-expect field YarnController YarnAreaController.generatedYarn 1
-expect text YarnTimer/1 "1"
-wait 1.2
-quit
-)";
+std::optional<engine::ParsedScript> demoScript(const std::filesystem::path& chapterFolder) {
+    std::vector<std::filesystem::path> chapters;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(chapterFolder, error))
+        if (entry.path().extension() == ".script") chapters.push_back(entry.path());
+    if (chapters.empty()) {
+        std::fprintf(stderr, "woolroad: no demo chapters in %s\n", chapterFolder.c_str());
+        return std::nullopt;
+    }
+    std::sort(chapters.begin(), chapters.end());
+    std::string text;
+    for (const auto& chapter : chapters) {
+        std::ifstream in(chapter);
+        if (!in) {
+            std::fprintf(stderr, "woolroad: cannot read the demo chapter %s\n", chapter.c_str());
+            return std::nullopt;
+        }
+        text += std::string(std::istreambuf_iterator<char>(in), {}) + "\n";
+    }
+    engine::ParsedScript script = engine::parseScriptText(text);
+    if (script.error) {
+        std::fprintf(stderr, "woolroad: the demo in %s: %s\n", chapterFolder.c_str(), script.error->c_str());
+        return std::nullopt;
+    }
+    return script;
+}
 
 namespace {
 

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/script/scenario_script.h"
+
 namespace app {
 
-// The demo's script, as --script would read it from a file.
-extern const char* const kDemoScript;
+// The demo's script: the chapters in the folder (`NN-stage.script`, one per stage of the chain),
+// in file-name order, as one script. Nothing (with the reason on stderr) when they cannot be read.
+std::optional<engine::ParsedScript> demoScript(const std::filesystem::path& chapterFolder);
 
 // `screenshot`: the picture of the scene as it is now, in place of the one the screenshot folder
 // got when the scene settled (so a scene is pictured once, at its best moment). Without a

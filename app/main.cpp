@@ -97,7 +97,7 @@ int runGame(const app::Options& options) {
     app::registerDemoVerbs(options.screenshots);
     std::optional<engine::ParsedScript> script;
     if (options.script && !(script = readScript(*options.script))) return 2;
-    if (options.demo) script = engine::parseScriptText(app::kDemoScript);
+    if (options.demo && !(script = app::demoScript(engine::Resources::root() / "demo"))) return 2;
 
     registerEverything();
     engine::SceneLibrary library;

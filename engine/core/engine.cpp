@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences_store.h"
@@ -142,6 +143,7 @@ void Engine::runFrame() {
     for (EngineSystem* s : systems_) s->render();
     scene_.forEachLive(&Component::onPostRender);
 
+    for (auto& task : std::exchange(frameEndTasks_, {})) task();
     scene_.flushDestructions();
     if (pendingLoad_) performSceneLoad(*std::exchange(pendingLoad_, std::nullopt));
     for (EngineSystem* s : systems_) s->endFrame();

@@ -3,8 +3,10 @@
 // loop that drives one frame in the documented order:
 //   1 platform events   2 fixed steps (fixedUpdate, physics, triggers)   3 start, update
 //   4 sequences         5 lateUpdate, render, onPostRender
-//   6 end of frame: destructions, a requested scene load, the preferences commit
+//   6 end of frame: tasks asked for this frame, destructions, a requested scene load, the
+//     preferences commit
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,10 @@ public:
     bool loadSceneNow(std::string_view name);
     const std::string& activeSceneName() const { return scene_.name(); }
 
+    // Runs the task once at the end of this frame, after onPostRender and before the frame's
+    // destructions, scene load and commit (so whatever it writes lands in this frame's commit).
+    void callAtFrameEnd(std::function<void()> task) { frameEndTasks_.push_back(std::move(task)); }
+
     void runFrame();
     void runFrames(int count);
     void deliver(AppEvent event);
@@ -106,6 +112,7 @@ private:
     Clocks clocks_;
     std::vector<EngineSystem*> systems_;
     std::vector<AppEvent> events_;
+    std::vector<std::function<void()>> frameEndTasks_;
     std::optional<std::string> pendingLoad_;
     bool paused_ = false;
     bool quitRequested_ = false;

@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boiler/boiler_area_controller.h"
+#include "game/cut/input_manager.h"
 #include "game/cut/sheep_area_controller.h"
+#include "game/drag_drop/drag_item.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/rope/yarn_area_controller.h"
 #include "game/sound_manager/music_manager.h"
@@ -59,22 +61,31 @@ const std::array<Gate, 5>& gates() {
     return table;
 }
 
-// A stage of the return-to-map protocol: the mini-game's own finish flag (read by name, as the
-// mini-game registers its component), the hub child it marks, and the tutorial step it completes.
+// The finish flag of the mini-game component `C` on `object`, read through its type; absent
+// objects and components read as not finished.
+template <class C, bool C::*flag>
+bool finished(const char* object) {
+    const C* component = findComponent<C>(object);
+    return component && component->*flag;
+}
+
+// A stage of the return-to-map protocol: whether the mini-game just left was finished, the hub
+// child it marks, and the tutorial step it completes.
 struct ReturnStage {
-    const char* flagObject;
-    const char* flagComponent;
-    const char* flagField;
+    std::function<bool()> finished;
     const char* hubChild;
     int tutorialStep;
 };
 
-constexpr std::array<ReturnStage, 4> kReturnStages{{
-    {"Mask Camera", "InputManager", "finishFlag", "SheepController", 2},
-    {"Main Camera", "RopeCreator", "finishFlag", "YarnController", 3},
-    {"Ip", "DragItem", "finishFlag", "BoilerController", 4},
-    {"Main Camera", "Tailor", "finalFlag", "TailorController", 5},
-}};
+const std::array<ReturnStage, 4>& returnStages() {
+    static const std::array<ReturnStage, 4> table{{
+        {[] { return finished<InputManager, &InputManager::finishFlag>("Mask Camera"); }, "SheepController", 2},
+        {[] { return fieldFlag("Main Camera", "RopeCreator", "finishFlag"); }, "YarnController", 3},
+        {[] { return finished<DragItem, &DragItem::finishFlag>("Ip"); }, "BoilerController", 4},
+        {[] { return fieldFlag("Main Camera", "Tailor", "finalFlag"); }, "TailorController", 5},
+    }};
+    return table;
+}
 
 ProductionController* controllerOn(const char* hubChild) {
     engine::GameObject* child = find(hubChild);
@@ -203,9 +214,9 @@ void SceneManagement::saveScrollPosition() {
 }
 
 void SceneManagement::runReturnToMapProtocol() {
-    for (const ReturnStage& stage : kReturnStages) {
+    for (const ReturnStage& stage : returnStages()) {
         ProductionController* controller = controllerOn(stage.hubChild);
-        if (fieldFlag(stage.flagObject, stage.flagComponent, stage.flagField)) {
+        if (stage.finished()) {
             if (controller) controller->returnFlag = true;
             advanceTutorialOrder(stage.tutorialStep);
         } else if (controller) {

@@ -2,24 +2,20 @@
 // What the hub's children share: a tutorial mode read at start, in which nothing is saved, and a
 // save that runs at every pause or resume and at the hub teardown (never from the tutorial map).
 // The four stock controllers add the two return flags the router sets.
-#include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/text.h"
+#include "game/utility/checkpoint.h"
 
 namespace game {
 
-class HubStage : public engine::Component {
+class HubStage : public SavingComponent {
 public:
     bool inTutorial = false;
-
-    void onApplicationPause(bool) override { save(); }
 
 protected:
     static bool tutorialReplayRunning();
     // The hub teardown's save (the router calls it on the way to the main menu).
     void teardownSave();
-    // Writes the state to the store; does nothing in tutorial mode.
-    virtual void save() = 0;
 };
 
 class ProductionController : public HubStage {
