@@ -27,8 +27,8 @@ public:
     void setCollectedColors(std::string_view color, bool inTutorial);
     void Boiler_OnDestroy() { teardownSave(); }
 
-protected:
     void save() override;
+
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "game/drag_drop/drag_touch.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/utility/automatic_return.h"
+#include "game/utility/checkpoint.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -131,6 +132,7 @@ void InputManager::finish() {
     if (auto* pen = findComponent<SheepAreaController>("SheepController")) {
         pen->returnFlag = true;
         advanceTutorialOrder(kShearingStep);
+        markProgress();  // the sheep and its yarn are saved where the map will count them
     }
     if (engine::GameObject* top = find(topName)) top->setActive(false);
     setEnabled(false);

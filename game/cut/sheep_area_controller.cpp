@@ -6,7 +6,9 @@
 #include "engine/core/time.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/rope/yarn_area_controller.h"
+#include "game/utility/checkpoint.h"
 #include "game/utility/coin_count_down.h"
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -46,6 +48,7 @@ void SheepAreaController::start() {
     status = prefs().getInt("SheepStatus");
     maxSheep = prefs().getInt("SheepMax");
     generatedSheep = prefs().getInt("SheepGenerated");
+    restorePossiblePen();
     if (status == kStatusFull) {
         waitTimer = 0;
         setFill(1);
@@ -66,6 +69,19 @@ void SheepAreaController::start() {
     showCount(sheepCountText.get(), generatedSheep);
 }
 
+// A store written before the pen's keys were saved together may hold a pen that cannot be: full
+// below its capacity, growing at or above it, negative counts or timers. It is brought to the
+// nearest possible pen, keeping every sheep it holds (a pen above its capacity stays full).
+void SheepAreaController::restorePossiblePen() {
+    const bool firstRun = status == kStatusFirstRun && maxSheep <= 1 && generatedSheep <= 1;
+    if (firstRun) return;
+    maxSheep = std::clamp(maxSheep, 1, kMaxCapacity);
+    generatedSheep = std::max(generatedSheep, 0);
+    status = generatedSheep >= maxSheep ? kStatusFull : kStatusGrowing;
+    const float elapsed = prefs().getFloat("SheepStayTimer");
+    if (!(elapsed >= 0.0f && elapsed <= timerVal)) prefs().setFloat("SheepStayTimer", 0.0f);
+}
+
 void SheepAreaController::setStatusValues() {
     if (!sheepBtn && find("SheepTimer")) {
         sheepBtn = find("SheepTimer")->getComponent<engine::Button>();
@@ -81,6 +97,12 @@ void SheepAreaController::setStatusValues() {
 void SheepAreaController::beginFreshCycle() {
     prefs().setFloat("SheepStayTimer", 0.0f);
     setStatusValues();
+}
+
+// A pen holding as many sheep as it has places grows no more; one above them (from an old
+// store) waits, full, until it is shorn below its capacity.
+void SheepAreaController::beginCycleIfRoom() {
+    if (generatedSheep < maxSheep) beginFreshCycle();
 }
 
 void SheepAreaController::update() {
@@ -104,9 +126,10 @@ void SheepAreaController::grow() {
         stayTimer = remaining;
         return;
     }
-    ++generatedSheep;
+    if (generatedSheep < maxSheep) generatedSheep = saturatingAdd(generatedSheep, 1);
+    markProgress();
     showCount(sheepCountText.get(), generatedSheep);
-    if (generatedSheep == maxSheep) {
+    if (generatedSheep >= maxSheep) {
         status = kStatusFull;
         prefs().setInt("SheepStatus", kStatusFull);
         stayTimer = 0;
@@ -122,16 +145,17 @@ void SheepAreaController::handleReturn() {
     rebindWidgets();
     if (!returnFlag && !backFlag) return;
     if (generatedSheep > 0) setFill(1);
-    if (returnFlag) --generatedSheep;
+    if (returnFlag) generatedSheep = saturatingAdd(generatedSheep, -1);
     showCount(sheepCountText.get(), generatedSheep);
     showPen();
     if (engine::GameObject* upgrade = find("UpdateSheep"))
         if (auto* button = upgrade->getComponent<engine::Button>())
             button->onClick.addListener([this] { increaseSheep(); });
     if (returnFlag) {
-        if (status != kStatusGrowing) beginFreshCycle();
+        if (status != kStatusGrowing) beginCycleIfRoom();
         if (auto* yarn = findComponent<YarnAreaController>("YarnController")) yarn->setUpdatedValues();
         returnFlag = false;
+        markProgress();
     } else {
         backFlag = false;
     }
@@ -169,18 +193,21 @@ void SheepAreaController::increaseSheep() {
     decrease = true;
     firstVal = coins->totalCoin;
     coins->totalCoin -= price;
-    if (status != kStatusGrowing) beginFreshCycle();
+    if (status != kStatusGrowing) beginCycleIfRoom();
+    markProgress();
 }
 
 void SheepAreaController::save() {
     if (inTutorial) return;
     prefs().setFloat("SheepStayTimer", status == kStatusGrowing ? timerVal - stayTimer : 0.0f);
     // A shearing finished in the scene still shown: saved as if the map had taken the sheep.
+    // The pen's status always goes with its count and timer: one is meaningless without the others.
     if (activeScene() == "Cut" && returnFlag) {
-        prefs().setInt("SheepGenerated", generatedSheep - 1);
+        prefs().setInt("SheepGenerated", saturatingAdd(generatedSheep, -1));
         prefs().setInt("SheepStatus", kStatusGrowing);
     } else {
         prefs().setInt("SheepGenerated", generatedSheep);
+        if (status != kStatusFirstRun) prefs().setInt("SheepStatus", status);
     }
     prefs().setInt("SheepMax", maxSheep);
 }

@@ -31,10 +31,11 @@ public:
     void increaseSheep();
     void Sheep_OnDestroy() { teardownSave(); }
 
-protected:
     void save() override;
 
 private:
+    void restorePossiblePen();
+    void beginCycleIfRoom();
     void grow();
     void handleReturn();
     void rebindWidgets();

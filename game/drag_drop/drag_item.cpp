@@ -13,6 +13,7 @@
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/automatic_return.h"
 #include "game/utility/field_probe.h"
+#include "game/utility/checkpoint.h"
 #include "game/utility/services.h"
 
 namespace game {
@@ -141,6 +142,7 @@ void DragItem::finishDyeing() {
     if (auto* boiler = findComponent<BoilerAreaController>("BoilerController"); boiler && activeScene() == "Sound") {
         boiler->returnFlag = true;
         advanceTutorialOrder(kDyeingStep);
+        markProgress();  // the rope and its colour are saved where the map will count them
     }
     if (congrats) congrats->setActive(true);
     if (auto* sound = findComponent<SoundManager>("Sound")) sound->PlaySound(kFinishSound);

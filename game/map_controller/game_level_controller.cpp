@@ -5,6 +5,8 @@
 
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
+#include "game/utility/checkpoint.h"
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -72,7 +74,7 @@ void GameLevelController::setTotalCoin() {
 
 int GameLevelController::clothingStock() const {
     int sum = 0;
-    for (const auto& cloth : kCloths) sum += this->*cloth.field;
+    for (const auto& cloth : kCloths) sum = saturatingAdd(sum, this->*cloth.field);
     return sum;
 }
 

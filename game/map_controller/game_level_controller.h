@@ -31,7 +31,6 @@ public:
     // The cloth count of a colour name ("Red" ... "Purple"); nullptr for other names.
     int* clothOf(std::string_view colorName);
 
-protected:
     void save() override;
 
 private:

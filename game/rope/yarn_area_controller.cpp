@@ -7,6 +7,8 @@
 #include "game/cut/sheep_area_controller.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/utility/coin_count_down.h"
+#include "game/utility/checkpoint.h"
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -49,7 +51,8 @@ void YarnAreaController::update() {
     if (mapIsBack(yarnCountText, "YarnTimer")) {
         rebindWidgets();
         if (returnFlag) {
-            --generatedYarn;
+            generatedYarn = saturatingAdd(generatedYarn, -1);
+            markProgress();
             showStock(yarnCountText.get(), generatedYarn);
             if (auto* boiler = findComponent<BoilerAreaController>("BoilerController")) boiler->setUpdatedValues();
             returnFlag = false;
@@ -76,7 +79,8 @@ void YarnAreaController::showLevel() {
 }
 
 void YarnAreaController::setUpdatedValues() {
-    ++generatedYarn;
+    generatedYarn = saturatingAdd(generatedYarn, 1);
+    markProgress();
     if (mapIsBack(yarnCountText, "YarnTimer")) rebindWidgets();
     showStock(yarnCountText.get(), generatedYarn);
     returnFlag = false;
@@ -94,6 +98,7 @@ void YarnAreaController::updateYarnLevel() {
         decrease = true;
         firstVal = coins->totalCoin;
         coins->totalCoin -= price;
+        markProgress();
     } else if (updateLevel != kMaxLevel) {
         playAnimationOnce(find("CoinPanel"));
     }
@@ -104,8 +109,8 @@ void YarnAreaController::save() {
     int saved = generatedYarn;
     // A unit finished in the scene still shown is saved as the map will count it.
     const auto* pen = findComponent<SheepAreaController>("SheepController");
-    if (activeScene() == "Cut" && pen && pen->returnFlag) ++saved;
-    if (activeScene() == "Rope" && returnFlag) --saved;
+    if (activeScene() == "Cut" && pen && pen->returnFlag) saved = saturatingAdd(saved, 1);
+    if (activeScene() == "Rope" && returnFlag) saved = saturatingAdd(saved, -1);
     prefs().setInt("YarnGenerated", saved);
     prefs().setInt("YarnUpdateLevel", updateLevel);
 }

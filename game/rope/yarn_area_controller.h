@@ -24,7 +24,6 @@ public:
     void updateYarnLevel();
     void Yarn_OnDestroy() { teardownSave(); }
 
-protected:
     void save() override;
 
 private:

@@ -29,7 +29,6 @@ public:
     // The count of a colour name ("Red" ... "Purple"); nullptr for other names.
     int* ropesOf(std::string_view colorName);
 
-protected:
     void save() override;
 
 private:

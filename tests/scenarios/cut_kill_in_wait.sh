@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The process dies in the two seconds between the end of the shearing and the map: after a
 # relaunch the sheep and its yarn are neither lost nor counted twice. With a pause first (a phone
-# sending the game away), the save already holds the shorn sheep as yarn; killed outright, it
-# still holds the sheep, ready to be shorn again.
+# sending the game away), or killed outright, the save already holds the shorn sheep as yarn: the
+# finish itself is a checkpoint.
 source "$(dirname "$0")/launches.bash" "$@"
 pref() { "$woolroad" prefs get "$1" --prefs "$2"; }
 
@@ -44,10 +44,11 @@ db=$work/killed.db
 printf '%s\n%s\nkill\n' "$to_the_shed" "$shear" > "$work/killed.script"
 "$woolroad" --headless --prefs "$db" --script "$work/killed.script" > "$work/killed.out" 2>&1
 check "killed outright in the wait" test $? -eq 137
-check "the sheep is still saved" test "$(pref SheepGenerated "$db")" = 1
-check "and no yarn" test "$(pref YarnGenerated "$db")" = 0
-relaunch 1 0
-check "after a relaunch the map shows the sheep and no yarn" test $? -eq 0
+check "the shorn sheep is saved as gone" test "$(pref SheepGenerated "$db")" = 0
+check "with a new sheep growing" test "$(pref SheepStatus "$db")" = 1
+check "and its yarn saved" test "$(pref YarnGenerated "$db")" = 1
+relaunch 0 1
+check "after a relaunch the map shows no sheep and one yarn" test $? -eq 0
 
 [ $failures -eq 0 ] || { cat "$work"/*.out; exit 1; }
 echo "kill in the shearing's wait: all checks passed"
