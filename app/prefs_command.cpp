@@ -49,9 +49,11 @@ int set(engine::PreferencesStore& store, const std::string& key, engine::PrefTyp
 
 int runPrefsCommand(const std::filesystem::path& file, const std::vector<std::string>& args) {
     if (args.empty()) return usageError("say list, get or set");
-    auto store = engine::PreferencesStore::open(file);
-    if (!store) return 1;
     const std::string& verb = args[0];
+    // Reading works beside a running game; writing needs the save to itself.
+    const auto access = verb == "set" ? engine::StoreAccess::Owner : engine::StoreAccess::Reader;
+    auto store = engine::PreferencesStore::open(file, access);
+    if (!store) return 1;
     if (verb == "list" && args.size() == 1) {
         for (const auto& e : store->list())
             std::printf("%s\t%s\t%s\n", e.key.c_str(), std::string(engine::prefTypeName(e.type)).c_str(), e.value.c_str());

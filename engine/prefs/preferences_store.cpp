@@ -1,8 +1,13 @@
 #include "engine/prefs/preferences_store.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <algorithm>
 #include <bit>
@@ -27,11 +32,26 @@ namespace {
 constexpr int kOpenBusyTimeoutMs = 250;
 constexpr int kCommitBusyTimeoutMs = 10;
 
+// The type check is spelt as comparisons: written as `type IN (...)`, SQLite builds two
+// temporary tables for every upsert, which made a frame's commit nearly three times as slow.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs("
     "key TEXT PRIMARY KEY, "
-    "type TEXT NOT NULL CHECK(type IN ('int', 'float', 'string')), "
+    "type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'), "
     "value)";
+// Stores written before that keep their rows; the table is rebuilt with the new check in place,
+// in one transaction, so a kill during it leaves the old table whole.
+constexpr const char* kOldTypeCheck = "CHECK(type IN (";
+constexpr const char* kMigrateTable =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs_migrated("
+    "key TEXT PRIMARY KEY, "
+    "type TEXT NOT NULL CHECK(type = 'int' OR type = 'float' OR type = 'string'), "
+    "value);"
+    "INSERT INTO prefs_migrated(key, type, value) SELECT key, type, value FROM prefs;"
+    "DROP TABLE prefs;"
+    "ALTER TABLE prefs_migrated RENAME TO prefs;"
+    "COMMIT;";
 constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
@@ -70,9 +90,27 @@ std::optional<std::string> firstText(sqlite3* db, const char* sql, std::string& 
     return text;
 }
 
-bool isTransient(int code) {
+// Only what SQLite itself calls damaged, or not a database at all, is moved aside; anything
+// else (a busy, unreadable or unwritable file) may be a good save out of reach for now.
+bool isDamage(int code) {
     const int primary = code & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// What stands at the save's path when it is not a regular file (symbolic links followed).
+std::optional<std::string> notAFile(const fs::path& file) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    switch (status.type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular: return std::nullopt;
+        case fs::file_type::directory: return "a folder";
+        case fs::file_type::fifo: return "a FIFO";
+        case fs::file_type::block:
+        case fs::file_type::character: return "a device";
+        case fs::file_type::socket: return "a socket";
+        default: return ec ? "out of reach (" + ec.message() + ")" : "not a regular file";
+    }
 }
 
 int clampToInt(sqlite3_int64 v) {
@@ -169,24 +207,69 @@ std::optional<PrefType> parsePrefType(std::string_view name) {
 }
 
 void PreferencesStore::DbCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+void PreferencesStore::LockCloser::operator()(int* fd) const {
+    close(*fd);  // the lock goes with the descriptor, and with the process if it dies
+    delete fd;
+}
 void PreferencesStore::StatementFinalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-PreferencesStore::PreferencesStore(fs::path file) : path_(std::move(file)) {}
+PreferencesStore::PreferencesStore(fs::path file, StoreAccess access) : path_(std::move(file)), access_(access) {}
+
+// One game per save: two games on one store would each write their own in-memory state over the
+// other's, key by key. The lock is advisory, on a file beside the save, held while it is open.
+std::optional<std::string> PreferencesStore::lockSave(const fs::path& file, Lock& into) {
+    const fs::path lockFile = withSuffix(file, ".lock");
+    const int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot make its lock " + lockFile.string() + ": " + std::strerror(errno);
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close(fd);
+        if (error == EWOULDBLOCK) return "the save is in use by another game; close that one first";
+        return "cannot lock " + lockFile.string() + ": " + std::strerror(error);
+    }
+    into.reset(new int(fd));
+    return std::nullopt;
+}
 
 PreferencesStore::~PreferencesStore() {
     if (db_) commit();
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::open(const fs::path& file) {
+std::unique_ptr<PreferencesStore> PreferencesStore::open(const fs::path& file, StoreAccess access) {
     const std::string name = file.string();
+    if (const std::optional<std::string> kind = notAFile(file)) {
+        Log::error("prefs: " + name + " is " + *kind + ", not a save file; give the path of a file");
+        return nullptr;
+    }
+    // Made read-only by its player (write permission taken away): a root process could still
+    // write it, but it must not.
+    std::error_code permissionError;
+    const fs::perms perms = fs::status(file, permissionError).permissions();
+    if (access == StoreAccess::Owner && !permissionError && fs::exists(file, permissionError) &&
+        (perms & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) == fs::perms::none) {
+        Log::error("prefs: cannot open " + name + ": the file is read-only");
+        return nullptr;
+    }
+    std::unique_ptr<PreferencesStore> store(new PreferencesStore(file, access));
+    if (access == StoreAccess::Reader) {
+        if (const std::optional<OpenFailure> failure = store->connect()) {
+            store->disconnect();
+            Log::error("prefs: cannot read " + name + ": " + failure->reason);
+            return nullptr;
+        }
+        return store;
+    }
+
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     if (ec) {
         Log::error("prefs: cannot create the folder for " + name + ": " + ec.message());
         return nullptr;
     }
-
-    std::unique_ptr<PreferencesStore> store(new PreferencesStore(file));
+    if (const std::optional<std::string> refused = lockSave(file, store->lock_)) {
+        Log::error("prefs: cannot open " + name + ": " + *refused);
+        return nullptr;
+    }
     const std::optional<OpenFailure> failure = store->connect();
     if (!failure) return store;
     store->disconnect();
@@ -222,33 +305,42 @@ fs::path PreferencesStore::defaultPath() {
 }
 
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::connect() {
+    const bool reader = access_ == StoreAccess::Reader;
     sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int flags = reader ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int opened = sqlite3_open_v2(path_.c_str(), &raw, flags, nullptr);
     db_.reset(raw);  // a handle comes back even when opening fails, and must be closed
-    if (opened != SQLITE_OK) return OpenFailure{!isTransient(opened), sqliteMessage(raw, opened)};
+    if (opened != SQLITE_OK) return OpenFailure{isDamage(opened), sqliteMessage(raw, opened)};
     sqlite3_busy_timeout(raw, kOpenBusyTimeoutMs);
+    const auto sqliteFailure = [raw](std::string reason) {
+        return OpenFailure{isDamage(sqlite3_errcode(raw)), std::move(reason)};
+    };
 
-    // A store that silently cannot save would lose the whole session, so read-only counts as unusable.
-    if (sqlite3_db_readonly(raw, "main") == 1) return OpenFailure{true, "the file is read-only"};
+    // A store that silently cannot save would lose the whole session, so a game refuses it; the
+    // file may well be a good save, so it stays where it is.
+    if (!reader && sqlite3_db_readonly(raw, "main") == 1) return OpenFailure{false, "the file is read-only"};
 
     // Look before touching: a file that turns out not to be ours must be moved aside unchanged.
     std::string error;
     const std::optional<std::string> check = firstText(raw, "PRAGMA quick_check", error);
-    if (!check) return OpenFailure{!isTransient(sqlite3_errcode(raw)), error};
+    if (!check) return sqliteFailure(error);
     if (*check != "ok") return OpenFailure{true, "damaged: " + *check};
     bool tableMissing = false;
     if (std::optional<OpenFailure> failure = checkSchema(tableMissing)) return failure;
     if (!tableMissing)
         if (std::optional<OpenFailure> failure = loadValues()) return failure;
+    if (reader) return std::nullopt;
 
     const std::optional<std::string> mode = firstText(raw, "PRAGMA journal_mode=WAL", error);
-    if (!mode) return OpenFailure{!isTransient(sqlite3_errcode(raw)), error};
-    if (*mode != "wal") return OpenFailure{true, "cannot use write-ahead logging (journal mode " + *mode + ")"};
+    if (!mode) return sqliteFailure(error);
+    if (*mode != "wal") return OpenFailure{false, "cannot use write-ahead logging (journal mode " + *mode + ")"};
     // NORMAL loses nothing when the process dies; only a power cut can take back the last frames.
     if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return OpenFailure{!isTransient(sqlite3_errcode(raw)), sqlite3_errmsg(raw)};
+        return sqliteFailure(sqlite3_errmsg(raw));
     if (tableMissing && sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return OpenFailure{!isTransient(sqlite3_errcode(raw)), sqlite3_errmsg(raw)};
+        return sqliteFailure(sqlite3_errmsg(raw));
+    if (!tableMissing)
+        if (std::optional<OpenFailure> failure = migrateSchema()) return failure;
 
     const auto prepare = [&](const char* sql, Statement& into) {
         sqlite3_stmt* statement = nullptr;
@@ -258,9 +350,24 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::connect() {
     };
     if (!prepare("BEGIN IMMEDIATE", begin_) || !prepare(kUpsert, upsert_) || !prepare("COMMIT", commit_) ||
         !prepare("ROLLBACK", rollback_))
-        return OpenFailure{true, sqlite3_errmsg(raw)};
+        return OpenFailure{false, sqlite3_errmsg(raw)};
 
     sqlite3_busy_timeout(raw, kCommitBusyTimeoutMs);
+    return std::nullopt;
+}
+
+std::optional<PreferencesStore::OpenFailure> PreferencesStore::migrateSchema() {
+    sqlite3* db = db_.get();
+    std::string error;
+    const std::optional<std::string> sql =
+        firstText(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", error);
+    if (!sql) return OpenFailure{isDamage(sqlite3_errcode(db)), error};
+    if (sql->find(kOldTypeCheck) == std::string::npos) return std::nullopt;
+    if (sqlite3_exec(db, kMigrateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const OpenFailure failure{isDamage(sqlite3_errcode(db)), std::string("cannot update the table: ") + sqlite3_errmsg(db)};
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return failure;
+    }
     return std::nullopt;
 }
 
@@ -268,7 +375,7 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkSchema(bool&
     sqlite3* db = db_.get();
     std::string error;
     const auto failed = [&](std::string reason) {
-        return OpenFailure{!isTransient(sqlite3_errcode(db)), std::move(reason)};
+        return OpenFailure{isDamage(sqlite3_errcode(db)), std::move(reason)};
     };
 
     const std::optional<std::string> tables =
@@ -277,7 +384,8 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkSchema(bool&
     if (*tables == "0") {
         const std::optional<std::string> objects = firstText(db, "SELECT count(*) FROM sqlite_master", error);
         if (!objects) return failed(error);
-        if (*objects != "0") return OpenFailure{true, "a database of something else, without a prefs table"};
+        // Somebody else's database is left alone: it is not damaged, just not a save.
+        if (*objects != "0") return OpenFailure{false, "a database of something else, without a prefs table"};
         tableMissing = true;
         values_.clear();
         return std::nullopt;
@@ -297,7 +405,7 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkSchema(bool&
         if (column == "key" && sqlite3_column_int(raw, 5) == 1) keyIsPrimary = true;
     }
     if (names != std::set<std::string>{"key", "type", "value"} || !keyIsPrimary)
-        return OpenFailure{true, "its prefs table is not laid out as (key, type, value)"};
+        return OpenFailure{false, "its prefs table is not laid out as (key, type, value)"};
     tableMissing = false;
     return std::nullopt;
 }
@@ -305,7 +413,7 @@ std::optional<PreferencesStore::OpenFailure> PreferencesStore::checkSchema(bool&
 std::optional<PreferencesStore::OpenFailure> PreferencesStore::loadValues() {
     sqlite3* db = db_.get();
     const auto failed = [&](std::string reason) {
-        return OpenFailure{!isTransient(sqlite3_errcode(db)), std::move(reason)};
+        return OpenFailure{isDamage(sqlite3_errcode(db)), std::move(reason)};
     };
     sqlite3_stmt* raw = nullptr;
 
@@ -407,8 +515,8 @@ bool PreferencesStore::commit() {
 
 bool PreferencesStore::writePending(std::string& error) {
     sqlite3* db = db_.get();
-    if (!db) {
-        error = "the store is not open";
+    if (!db || !begin_) {
+        error = access_ == StoreAccess::Reader ? "the store is open for reading only" : "the store is not open";
         return false;
     }
     if (runOnce(begin_.get()) != SQLITE_DONE) {

@@ -30,12 +30,21 @@ struct PrefEntry {
     std::string value;  // as text: ints in decimal, floats in the shortest form that reads back exactly
 };
 
+// A game (or `prefs set`) owns the save while it has it open: one writer per save. Readers
+// (`prefs get`, `prefs list`) look at what was last committed, beside a running game.
+enum class StoreAccess { Owner, Reader };
+
 class PreferencesStore {
 public:
-    // Opens or creates the store (and its parent directories). A file that is not a readable store
-    // is moved aside to "<file>.corrupt-<YYYYMMDD-HHMMSS>" with one error line, and a fresh store
-    // starts in its place. nullptr (with the reason logged) only when not even that works.
-    static std::unique_ptr<PreferencesStore> open(const std::filesystem::path& file);
+    // As the owner: opens or creates the store (and its parent directories) and holds the save's
+    // lock ("<file>.lock") until closed. A regular file that SQLite finds damaged or not a
+    // database is moved aside to "<file>.corrupt-<YYYYMMDD-HHMMSS>" with one error line, and a
+    // fresh store starts in its place. A folder, FIFO or device, a read-only file, or a save that
+    // another game holds is refused and left as it is. As a reader: opens an existing store
+    // read-only, never creating, moving or locking anything.
+    // nullptr, with the reason logged, when the store cannot be used.
+    static std::unique_ptr<PreferencesStore> open(const std::filesystem::path& file,
+                                                  StoreAccess access = StoreAccess::Owner);
 
     // $XDG_DATA_HOME/woolroad/prefs.db, else ~/.local/share/woolroad/prefs.db.
     static std::filesystem::path defaultPath();
@@ -79,8 +88,15 @@ private:
         std::string reason;
     };
 
-    explicit PreferencesStore(std::filesystem::path file);
+    struct LockCloser {
+        void operator()(int* fd) const;
+    };
+    using Lock = std::unique_ptr<int, LockCloser>;
+
+    PreferencesStore(std::filesystem::path file, StoreAccess access);
+    static std::optional<std::string> lockSave(const std::filesystem::path& file, Lock& into);
     std::optional<OpenFailure> connect();
+    std::optional<OpenFailure> migrateSchema();
     std::optional<OpenFailure> checkSchema(bool& tableMissing);
     std::optional<OpenFailure> loadValues();
     void disconnect();
@@ -90,6 +106,8 @@ private:
     void set(std::string_view key, Value value);
 
     std::filesystem::path path_;
+    StoreAccess access_;
+    Lock lock_;
     Db db_;  // declared before the statements so that it is closed after them
     Statement begin_;
     Statement upsert_;

@@ -1,6 +1,7 @@
 #include "engine/prefs/preferences_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -307,9 +308,6 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAsideWithOneLineAndAFreshStore
              for (int i = 0; i < 300; ++i) bytes += "not a database ";
              writeBytes(f, bytes);
          }},
-        {"another program's database", [](const fs::path& f) { RawDb(f).exec("CREATE TABLE scores(player, points)"); }},
-        {"prefs table of another shape",
-         [](const fs::path& f) { RawDb(f).exec("CREATE TABLE prefs(name TEXT, value); INSERT INTO prefs VALUES('a', 1)"); }},
         {"damaged page",
          [](const fs::path& f) {
              {
@@ -348,6 +346,100 @@ TEST_F(PreferencesStoreTest, UnreadableFileIsMovedAsideWithOneLineAndAFreshStore
         ASSERT_TRUE(store);
         EXPECT_EQ(store->getInt("coins"), 9);
     }
+}
+
+// What is not a damaged save may be somebody's data, or a good save out of reach: the game says
+// what stands there and touches nothing.
+TEST_F(PreferencesStoreTest, WhatIsNotADamagedSaveIsRefusedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path&);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder with files in it",
+         [](const fs::path& f) {
+             fs::create_directories(f);
+             writeBytes(f / "photo.png", "a picture");
+         },
+         "is a folder"},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0644), 0); }, "is a FIFO"},
+        {"a read-only save",
+         [](const fs::path& f) {
+             PreferencesStore::open(f)->setInt("coins", 5);
+             fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "read-only"},
+        {"another program's database", [](const fs::path& f) { RawDb(f).exec("CREATE TABLE scores(player, points)"); },
+         "something else"},
+        {"a prefs table of another shape",
+         [](const fs::path& f) { RawDb(f).exec("CREATE TABLE prefs(name TEXT, value); INSERT INTO prefs VALUES('a', 1)"); },
+         "not laid out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        c.make(file_);
+        const bool regular = fs::is_regular_file(file_);
+        const std::string before = regular ? readBytes(file_) : "";
+
+        LogCapture log;
+        EXPECT_FALSE(PreferencesStore::open(file_));
+        ASSERT_EQ(log.entries().size(), 1u) << log.joined();
+        EXPECT_TRUE(log.contains(file_.string())) << log.joined();
+        EXPECT_TRUE(log.contains(c.said)) << log.joined();
+        EXPECT_TRUE(filesAside().empty());
+        if (regular) EXPECT_TRUE(readBytes(file_) == before) << "the file was changed";
+        if (fs::is_directory(file_)) EXPECT_EQ(readBytes(file_ / "photo.png"), "a picture");
+        fs::permissions(file_, fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+TEST_F(PreferencesStoreTest, OneGameOwnsASaveWhileReadersStillSeeItsCommits) {
+    auto game = openQuietly(file_);
+    ASSERT_TRUE(game);
+    game->setInt("coins", 4);
+    ASSERT_TRUE(game->commit());
+
+    {
+        LogCapture log;
+        EXPECT_FALSE(PreferencesStore::open(file_)) << "a second game on the same save";
+        EXPECT_TRUE(log.contains("in use by another game")) << log.joined();
+    }
+    auto reader = PreferencesStore::open(file_, engine::StoreAccess::Reader);
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(reader->getInt("coins"), 4);
+
+    game.reset();  // the lock goes with the game
+    EXPECT_TRUE(openQuietly(file_));
+}
+
+TEST_F(PreferencesStoreTest, AReaderNeverCreatesAStore) {
+    LogCapture log;
+    EXPECT_FALSE(PreferencesStore::open(file_, engine::StoreAccess::Reader));
+    EXPECT_FALSE(fs::exists(file_));
+}
+
+// Stores written before the type check was spelt as comparisons keep every row and its check.
+TEST_F(PreferencesStoreTest, AnOlderTableIsRebuiltInPlaceLosingNothing) {
+    RawDb(file_).exec(
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int', 'float', 'string')), value);"
+        "INSERT INTO prefs VALUES('TotalCoin', 'int', 42), ('SheepStayTimer', 'float', 12.5),"
+        " ('taskList0', 'string', 'Red')");
+    {
+        auto store = openQuietly(file_);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->getInt("TotalCoin"), 42);
+        EXPECT_FLOAT_EQ(store->getFloat("SheepStayTimer"), 12.5f);
+        EXPECT_EQ(store->getString("taskList0"), "Red");
+    }
+    RawDb raw(file_);
+    const std::string sql = raw.text("SELECT sql FROM sqlite_master WHERE name = 'prefs'");
+    EXPECT_EQ(sql.find(" IN ("), std::string::npos) << sql;
+    EXPECT_EQ(raw.text("SELECT count(*) FROM prefs"), "3");
+    EXPECT_EQ(raw.text("SELECT value FROM prefs WHERE key = 'TotalCoin'"), "42");
+    EXPECT_NE(sql.find("CHECK(type = 'int' OR type = 'float' OR type = 'string')"), std::string::npos) << sql;
 }
 
 TEST_F(PreferencesStoreTest, FileMovedAsideNeverReplacesAnEarlierOne) {
