@@ -1,6 +1,9 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <string>
+
+#include "engine/script/scenario_script.h"
 
 namespace app {
 namespace {
@@ -54,12 +57,15 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             const std::string* v = value();
             auto n = v ? parseNumber<long>(*v) : std::nullopt;
-            if (!n || *n < 0) return fail("--frames needs a whole number of frames");
+            if (!n || *n < 0 || *n > engine::kLongestPlayFrames)
+                return fail("--frames needs a whole number of frames, 0 to " + std::to_string(engine::kLongestPlayFrames));
             o.frames = *n;
         } else if (a == "--seconds") {
             const std::string* v = value();
             auto s = v ? parseNumber<double>(*v) : std::nullopt;
-            if (!s || *s < 0) return fail("--seconds needs a number of seconds");
+            if (!s || !(*s >= 0 && *s <= engine::kLongestPlaySeconds))
+                return fail("--seconds needs a number of seconds, 0 to " +
+                            std::to_string(static_cast<long>(engine::kLongestPlaySeconds)));
             o.seconds = *s;
         } else if (a == "--seed") {
             const std::string* v = value();

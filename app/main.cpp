@@ -49,6 +49,11 @@ int runCheckScenes() {
 }
 
 std::optional<engine::ParsedScript> readScript(const std::string& file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        std::fprintf(stderr, "woolroad: the script %s is not a file\n", file.c_str());
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         std::fprintf(stderr, "woolroad: cannot read the script %s\n", file.c_str());

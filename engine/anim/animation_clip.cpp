@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/anim/animation_files.h"
 #include "engine/anim/sprite_swappable.h"
@@ -11,6 +12,8 @@
 
 namespace engine {
 namespace {
+
+constexpr double kLongestClip = 3600.0;  // an hour: no clip of ours comes near it
 
 constexpr std::array<std::pair<AnimatedProperty, const char*>, 6> kPropertyNames{{
     {AnimatedProperty::Position, "position"},
@@ -45,7 +48,8 @@ FieldError readKeys(const Json& keys, KeyframeCurve<T>& curve, FieldContext& con
     for (size_t i = 0; i < keys.size(); ++i) {
         const Json& key = keys[i];
         const std::string where = "key " + std::to_string(i) + ": ";
-        if (!key.is_array() || key.size() != 2 || !key[0].is_number()) return where + "expected [time, value]";
+        if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !std::isfinite(key[0].get<double>()))
+            return where + "expected [time, value]";
         Keyframe<T> frame{key[0].get<double>(), {}};
         if (frame.time < 0.0 || (!curve.keys.empty() && frame.time < curve.keys.back().time))
             return where + "times must start at 0 or later and never go back";
@@ -141,7 +145,8 @@ FieldError AnimationClip::parse(const Json& data, Json reference, const std::str
         lastKey = std::max(lastKey, tracks[i].lastTime());
     }
     const Json length = data.value("length", Json(lastKey));
-    if (!length.is_number() || length.get<double>() < 0.0) return "\"length\" must be a number of seconds";
+    if (!length.is_number() || !(length.get<double>() >= 0.0 && length.get<double>() <= kLongestClip))
+        return "\"length\" must be a number of seconds, at most " + std::to_string(kLongestClip);
 
     out =
         std::make_shared<const AnimationClip>(name.get<std::string>(), wrap == "loop" ? WrapMode::Loop : WrapMode::Once,

@@ -1,8 +1,8 @@
 #include "engine/anim/animation_files.h"
 
-#include <fstream>
 
 #include "engine/io/resources.h"
+#include "engine/io/scene_library.h"
 
 namespace engine {
 namespace {
@@ -20,10 +20,11 @@ std::filesystem::path animationFile(std::string_view name) {
 FieldError readAnimationFile(std::string_view name, Json& out) {
     const std::filesystem::path file = animationFile(name);
     if (file.empty()) return "\"" + std::string(name) + "\" is not an animation name";
-    std::ifstream in(file);
-    if (!in) return "no animation \"" + std::string(name) + "\" (" + file.string() + ")";
-    out = Json::parse(in, nullptr, false, true);
-    if (out.is_discarded()) return file.string() + " is not valid JSON";
+    if (!std::filesystem::exists(file)) return "no animation \"" + std::string(name) + "\" (" + file.string() + ")";
+    std::string error;
+    std::optional<Json> document = readJsonFile(file, error);
+    if (!document) return file.string() + " " + error;
+    out = std::move(*document);
     return {};
 }
 

@@ -23,9 +23,10 @@ private:
 template <>
 struct FieldTraits<Volume> : PlainCopy<Volume> {
     static constexpr const char* typeName = "float";
-    static FieldError read(const Json& j, Volume& out, FieldContext&) {
-        if (!j.is_number()) return "expected a number";
-        out = j.get<float>();
+    static FieldError read(const Json& j, Volume& out, FieldContext& context) {
+        float v = 0.0f;
+        if (auto error = FieldTraits<float>::read(j, v, context)) return error;
+        out = v;
         return {};
     }
     static Json write(const Volume& v) { return static_cast<float>(v); }

@@ -3,6 +3,8 @@
 // object is cloned. Engine modules specialise FieldTraits for their own field types (sprites,
 // clips); enumerations list their names in EnumNames.
 #include <array>
+#include <cmath>
+#include <limits>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,14 +53,21 @@ struct PlainCopy {
     static void copy(const T& from, T& to, const CloneMap&) { to = from; }
 };
 
+// Finite numbers within float range, minCount to maxCount of them in a JSON list.
+FieldError readFloats(const Json& j, float* out, size_t minCount, size_t maxCount);
+
 template <>
 struct FieldTraits<int> : PlainCopy<int> {
     static constexpr const char* typeName = "int";
     static FieldError read(const Json& j, int& out, FieldContext&) {
-        if (j.is_number_integer()) return out = j.get<int>(), FieldError{};
-        if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>())))
-            return out = static_cast<int>(j.get<double>()), FieldError{};
-        return "expected a whole number";
+        if (!j.is_number()) return "expected a whole number";
+        const double v = j.get<double>();  // exact for every int, and checked before converting
+        if (!(v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()))
+            return "expected a whole number from " + std::to_string(std::numeric_limits<int>::min()) + " to " +
+                   std::to_string(std::numeric_limits<int>::max());
+        if (v != std::trunc(v)) return "expected a whole number";
+        out = static_cast<int>(v);
+        return {};
     }
     static Json write(const int& v) { return v; }
 };
@@ -66,11 +75,7 @@ struct FieldTraits<int> : PlainCopy<int> {
 template <>
 struct FieldTraits<float> : PlainCopy<float> {
     static constexpr const char* typeName = "float";
-    static FieldError read(const Json& j, float& out, FieldContext&) {
-        if (!j.is_number()) return "expected a number";
-        out = j.get<float>();
-        return {};
-    }
+    static FieldError read(const Json& j, float& out, FieldContext&) { return readFloats(Json::array({j}), &out, 1, 1); }
     static Json write(const float& v) { return v; }
 };
 
@@ -96,7 +101,6 @@ struct FieldTraits<std::string> : PlainCopy<std::string> {
     static Json write(const std::string& v) { return v; }
 };
 
-FieldError readFloats(const Json& j, float* out, size_t minCount, size_t maxCount);
 
 template <>
 struct FieldTraits<Vec2> : PlainCopy<Vec2> {

@@ -1,5 +1,6 @@
 #include "engine/io/scene_library.h"
 
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -11,26 +12,52 @@ namespace engine {
 namespace {
 
 constexpr int kMaxTemplateDepth = 16;
+// Deeper than any scene we draw, shallow enough that building never runs out of stack.
+constexpr int kMaxObjectNesting = 48;
+constexpr int kMaxJsonNesting = 128;
+constexpr long long kMaxLayer = 31;
+constexpr double kMaxDegrees = 1e6;
 const std::set<std::string, std::less<>> kObjectKeys = {"name",     "tag",   "layer",      "active",   "position",
                                                         "rotation", "scale", "components", "children", "template",
                                                         "edits"};
 const std::set<std::string, std::less<>> kEditKeys = {"path", "active", "position", "rotation", "scale", "components"};
 
+// A string member of a JSON object, or the fallback when it is absent or not a string.
+std::string stringAt(const Json& object, const char* key, const std::string& fallback) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+}  // namespace
+
 std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        error = "is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(file);
     if (!in) {
         error = "cannot be read";
         return std::nullopt;
     }
-    Json document = Json::parse(in, nullptr, false, true);
+    bool tooDeep = false;
+    // Refused while parsing, before a deep document is ever built (or torn down) recursively.
+    const Json::parser_callback_t bounded = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonNesting) tooDeep = true;
+        return !tooDeep;
+    };
+    Json document = Json::parse(in, bounded, false, true);
+    if (tooDeep) {
+        error = "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+        return std::nullopt;
+    }
     if (document.is_discarded()) {
         error = "is not valid JSON";
         return std::nullopt;
     }
     return document;
 }
-
-}  // namespace
 
 // Builds objects from entries in two passes: first every object and component, then every
 // field, so that references can point anywhere in the file.
@@ -49,11 +76,12 @@ public:
             if (GameObject* root = buildObject(entry, nullptr, scope, "", 0)) scope.roots.push_back(root);
     }
 
-    GameObject* buildTemplate(std::string_view name, GameObject* parent, const std::string& at, int depth) {
+    GameObject* buildTemplate(std::string_view name, GameObject* parent, const std::string& at, int depth,
+                              int nesting = 0) {
         auto it = library_.templates_.find(name);
         if (it == library_.templates_.end()) return nullptr;
         Scope& scope = scopes_.emplace_back(Scope{it->second.file, {}, nullptr});
-        GameObject* root = buildObject(it->second.json, parent, scope, at, depth + 1);
+        GameObject* root = buildObject(it->second.json, parent, scope, at, depth + 1, nesting);
         scope.templateRoot = root;
         return root;
     }
@@ -71,7 +99,7 @@ public:
                     report(*p.scope, p.objectPath, p.type->name + ": unknown field \"" + key + "\"");
                     continue;
                 }
-                if (auto error = field->read(*p.component, value, *this))
+                if (auto error = readField(*field, *p.component, value))
                     report(*p.scope, p.objectPath, p.type->name + "." + key + ": " + *error);
             }
         }
@@ -80,6 +108,16 @@ public:
     }
 
     bool ok() const { return ok_; }
+
+    // Every field type checks what it reads; a value of a shape no check foresaw is still a
+    // problem of the file, never a crash of the game.
+    FieldError readField(const FieldInfo& field, Component& component, const Json& value) {
+        try {
+            return field.read(component, value, *this);
+        } catch (const Json::exception& e) {
+            return std::string("a value of the wrong kind (") + e.what() + ")";
+        }
+    }
 
     GameObject* resolve(std::string_view path) override {
         if (current_->templateRoot) return current_->templateRoot->descendant(path);
@@ -116,25 +154,30 @@ private:
             Log::error(LoadProblem{scope.file, objectPath, message}.text());
     }
 
+    // `depth` counts templates inside templates; `nesting` counts objects inside objects.
     GameObject* buildObject(const Json& entry, GameObject* parent, Scope& scope, const std::string& parentPath,
-                            int depth) {
+                            int depth, int nesting = 0) {
         if (!entry.is_object()) {
             report(scope, parentPath, "an object entry must be a JSON object");
             return nullptr;
         }
-        const std::string label = entry.value("name", entry.value("template", std::string("?")));
+        const std::string label = stringAt(entry, "name", stringAt(entry, "template", "?"));
         const std::string path = parentPath.empty() ? label : parentPath + "/" + label;
+        if (nesting >= kMaxObjectNesting) {
+            report(scope, path, "objects nest deeper than " + std::to_string(kMaxObjectNesting) + " levels");
+            return nullptr;
+        }
         for (auto it = entry.begin(); it != entry.end(); ++it)
             if (!kObjectKeys.contains(it.key())) report(scope, path, "unknown key \"" + it.key() + "\"");
 
         GameObject* object = nullptr;
         if (entry.contains("template")) {
-            const std::string name = entry["template"].is_string() ? entry["template"].get<std::string>() : "";
+            const std::string name = stringAt(entry, "template", "");
             if (depth >= kMaxTemplateDepth) {
                 report(scope, path, "templates nest too deep (does \"" + name + "\" contain itself?)");
                 return nullptr;
             }
-            object = buildTemplate(name, parent, parentPath, depth);
+            object = buildTemplate(name, parent, parentPath, depth, nesting);
             if (!object) {
                 report(scope, path, "unknown template \"" + name + "\"");
                 return nullptr;
@@ -153,7 +196,7 @@ private:
             if (!children->is_array())
                 report(scope, path, "\"children\" must be a list");
             else
-                for (const Json& child : *children) buildObject(child, object, scope, path, depth);
+                for (const Json& child : *children) buildObject(child, object, scope, path, depth, nesting + 1);
         }
         return object;
     }
@@ -175,6 +218,7 @@ private:
         });
         take("layer", [&](const Json& j) -> FieldError {
             if (!j.is_number_integer()) return "expected a whole number";
+            if (j.get<long long>() < 0 || j.get<long long>() > kMaxLayer) return "expected a layer 0 to 31";
             object.setLayer(j.get<int>());
             return {};
         });
@@ -190,7 +234,8 @@ private:
             return error;
         });
         take("rotation", [&](const Json& j) -> FieldError {
-            if (!j.is_number()) return "expected a number of degrees";
+            if (!j.is_number() || !std::isfinite(j.get<double>()) || std::fabs(j.get<double>()) > kMaxDegrees)
+                return "expected a number of degrees";
             object.transform().setLocalRotation(j.get<float>());
             return {};
         });
@@ -208,7 +253,7 @@ private:
     void applyEdits(const Json& edits, GameObject& instance, Scope& scope, const std::string& path) {
         if (!edits.is_array()) return report(scope, path, "\"edits\" must be a list");
         for (const Json& edit : edits) {
-            const std::string target = edit.is_object() ? edit.value("path", std::string()) : std::string();
+            const std::string target = edit.is_object() ? stringAt(edit, "path", "") : std::string();
             GameObject* object = target.empty() ? nullptr : instance.descendant(target);
             if (!object) {
                 report(scope, path, "an edit names no object inside the instance (\"" + target + "\")");

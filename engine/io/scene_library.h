@@ -15,6 +15,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct LoadProblem {
 
     std::string text() const { return file + ": " + (objectPath.empty() ? "-" : objectPath) + ": " + message; }
 };
+
+// A JSON data file (comments allowed), or nothing with `error` saying why: unreadable, a folder,
+// not JSON, or nested deeper than any of our files needs.
+std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string& error);
 
 class SceneLibrary : public SceneProvider {
 public:

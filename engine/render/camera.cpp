@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -29,10 +30,15 @@ float Camera::aspect() const {
     return pixels.x / pixels.y;
 }
 
-float Camera::pixelsPerUnit() const { return pixelSize().y / (2.0f * std::max(orthographicSize, 1e-4f)); }
+float Camera::viewSize() const {
+    if (std::isnan(orthographicSize)) return kDefaultOrthographicSize;
+    return std::clamp(orthographicSize, kSmallestView, kLargestView);
+}
+
+float Camera::pixelsPerUnit() const { return pixelSize().y / (2.0f * viewSize()); }
 
 Rect Camera::worldRect() const {
-    const float halfHeight = orthographicSize;
+    const float halfHeight = viewSize();
     const float halfWidth = halfHeight * aspect();
     const Vec3 p = transform().position();
     return {p.x - halfWidth, p.y - halfHeight, 2 * halfWidth, 2 * halfHeight};

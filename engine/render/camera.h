@@ -32,7 +32,11 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
     static constexpr int kEverything = -1;
 
+    // Half the view's height in world units; scripts and code may set anything, the view keeps
+    // to the sane range below (viewSize).
     float orthographicSize = kDefaultOrthographicSize;
+    static constexpr float kSmallestView = 2.0f;  // closer than any scene zooms (4.5 at most)
+    static constexpr float kLargestView = 1000.0f;
     // The field of view of a perspective camera, in degrees: kept for code that zooms either
     // kind; this renderer draws orthographic views only.
     bool orthographic = true;
@@ -52,6 +56,8 @@ public:
     float aspect() const;
     // World units per pixel are the same both ways (square pixels).
     float pixelsPerUnit() const;
+    // orthographicSize within kSmallestView..kLargestView (the default when it is not a number).
+    float viewSize() const;
     // The world rectangle it shows.
     Rect worldRect() const;
 

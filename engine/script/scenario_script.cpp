@@ -1,5 +1,6 @@
 #include "engine/script/scenario_script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -51,6 +52,15 @@ std::optional<std::string> numbersFrom(const ScriptLine& line, size_t first) {
 }
 
 auto allNumbers = [](const ScriptLine& line) { return numbersFrom(line, 0); };
+
+// A count of something to play: a number from 0 up to `most`.
+std::optional<std::string> stretch(const ScriptLine& line, double most, const char* unit) {
+    const std::optional<double> n = number(line.arg(0));
+    if (!n) return "\"" + line.arg(0) + "\" is not a number";
+    if (*n < 0 || *n > most)
+        return "expected 0 to " + std::to_string(static_cast<long>(most)) + " " + unit + ", not \"" + line.arg(0) + "\"";
+    return std::nullopt;
+}
 
 std::optional<std::string> oneOf(const std::string& word, std::initializer_list<const char*> choices) {
     std::string all;
@@ -148,12 +158,17 @@ StepOutcome setField(ScriptRun& run, const ScriptLine& line) {
 std::vector<ScriptVerb> engineVerbs() {
     using L = const ScriptLine&;
     return {
-        {"wait", 1, 1, allNumbers,
+        {"wait", 1, 1, [](L line) { return stretch(line, kLongestPlaySeconds, "seconds"); },
          [](ScriptRun& run, L line) {
              return run.advance(framesFor(static_cast<float>(*number(line.arg(0))))) ? StepOutcome::Continue
                                                                                       : StepOutcome::Stop;
          }},
-        {"frames", 1, 1, allNumbers,
+        {"frames", 1, 1,
+         [](L line) -> std::optional<std::string> {
+             if (auto e = stretch(line, static_cast<double>(kLongestPlayFrames), "frames")) return e;
+             if (*number(line.arg(0)) != std::trunc(*number(line.arg(0)))) return "expected a whole number of frames";
+             return std::nullopt;
+         },
          [](ScriptRun& run, L line) {
              return run.advance(static_cast<int>(*number(line.arg(0)))) ? StepOutcome::Continue : StepOutcome::Stop;
          }},
@@ -190,6 +205,10 @@ std::vector<ScriptVerb> engineVerbs() {
              if (what == "field") return line.argCount() == 4 ? fieldSyntax(line) : "expect field OBJECT Component.field VALUE";
              const ScriptVerb* more = ScriptVerbs::global().find("expect " + what);
              if (!more) return "nothing to expect called \"" + what + "\"";
+             // The counts first: a validator may read any argument its verb takes.
+             if (line.argCount() < more->minArgs || line.argCount() > more->maxArgs)
+                 return "\"expect " + what + "\" takes " + std::to_string(more->minArgs) + " argument(s), with \"" +
+                        what + "\"";
              return more->validate ? more->validate(line) : std::nullopt;
          },
          [](ScriptRun& run, L line) {
@@ -289,7 +308,10 @@ StepOutcome ScriptRun::fail(std::string found) {
     return StepOutcome::Fail;
 }
 
-int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / Time::kFixedDeltaTime)); }
+int framesFor(float seconds) {
+    const double clamped = std::clamp(static_cast<double>(seconds), 0.0, kLongestPlaySeconds);  // NaN is refused earlier
+    return static_cast<int>(std::lround(clamped / Time::kFixedDeltaTime));
+}
 
 Json scriptValue(const ScriptWord& word) {
     if (word.quoted) return word.text;

@@ -110,7 +110,11 @@ private:
     std::string failure_;
 };
 
-// Seconds of game time as whole frames of the fixed clock.
+// The longest stretch a script or the command line may ask to play: a day of game time.
+constexpr double kLongestPlaySeconds = 86400.0;
+constexpr long kLongestPlayFrames = 4'320'000;  // the same day at 50 frames a second
+
+// Seconds of game time as whole frames of the fixed clock (0 up to kLongestPlaySeconds).
 int framesFor(float seconds);
 // A script value as data: JSON where it reads as JSON, otherwise (or when quoted) a string.
 Json scriptValue(const ScriptWord& word);

@@ -1,6 +1,8 @@
 // The camera's view of the world on screens of different shapes, and where the window puts it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/platform/sdl/letterbox.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
@@ -72,6 +74,24 @@ TEST_F(CameraTest, AWiderScreenShowsMoreWorldAndNeverLessHeight) {
     EXPECT_FLOAT_EQ(wide.height, 15.36f);
     EXPECT_NEAR(narrow.width, 20.48f, 1e-3f);
     EXPECT_NEAR(wide.width, 36.86f, 1e-3f);
+}
+
+// A size set from outside (a script, a zoom gone wrong) never makes a view of no height, or one
+// so close that drawing it would need gigabytes.
+TEST_F(CameraTest, TheViewKeepsToASaneSizeWhateverIsSet) {
+    Camera* camera = addCamera({0, 0, -10}, Camera::kDefaultOrthographicSize);
+    platform.setScreenSize({2732, 1536});
+    const struct {
+        float set;
+        float height;
+    } cases[] = {{0.0f, 2 * Camera::kSmallestView},        {-5.0f, 2 * Camera::kSmallestView},
+                 {std::nanf(""), 2 * Camera::kDefaultOrthographicSize}, {1e30f, 2 * Camera::kLargestView},
+                 {5.5f, 11.0f}};
+    for (const auto& c : cases) {
+        camera->orthographicSize = c.set;
+        EXPECT_FLOAT_EQ(camera->worldRect().height, c.height) << c.set;
+        EXPECT_TRUE(std::isfinite(camera->pixelsPerUnit())) << c.set;
+    }
 }
 
 TEST_F(CameraTest, ACameraWithARenderTextureMeasuresInItsPixels) {

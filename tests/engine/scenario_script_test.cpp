@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preferences_store.h"
+#include "engine/script/pointer_verbs.h"
 #include "engine/script/scenario_script.h"
 #include "engine_fixture.h"
 
@@ -61,6 +62,7 @@ protected:
 };
 
 TEST(ScriptParsing, MalformedLinesAreRefusedWithTheirLineNumberAndReason) {
+    registerPointerScriptVerbs();  // "expect active"
     struct Case {
         const char* text;
         const char* error;
@@ -68,12 +70,18 @@ TEST(ScriptParsing, MalformedLinesAreRefusedWithTheirLineNumberAndReason) {
     const std::vector<Case> cases = {
         {"wait 1\njump 3\n", "line 2: jump 3: unknown verb \"jump\""},
         {"wait soon", "line 1: wait soon: \"soon\" is not a number"},
-        {"press 1", "\"press\" takes 2 argument(s)"},
+        {"release 1", "\"release\" takes 0 argument(s)"},
         {"focus maybe", "expected on or off, not \"maybe\""},
         {"expect weather sunny", "nothing to expect called \"weather\""},
         {"expect field Knob notch 1", "expected Component.field"},
         {"expect pref Key", "expect pref KEY VALUE"},
         {"tap \"Main Camera", "a quote is not closed"},
+        {"frames 3e9", "expected 0 to 4320000 frames, not \"3e9\""},
+        {"frames 2.5", "expected a whole number of frames"},
+        {"wait 5e7", "expected 0 to 86400 seconds, not \"5e7\""},
+        {"wait -1", "expected 0 to 86400 seconds"},
+        {"wait nan", "\"nan\" is not a number"},
+        {"expect active PlayButton", "\"expect active\" takes 3 argument(s)"},
     };
     for (const Case& c : cases) {
         ParsedScript script = parseScriptText(c.text);

@@ -1,6 +1,9 @@
 // Scene and template files: building, references, templates, cloning, and the checker's reports.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine_fixture.h"
 
@@ -176,6 +179,15 @@ TEST_F(SceneLibraryTest, CheckerReportsEachFaultWithFileObjectAndProblem) {
         {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "spawn": "Puf"}]}]})",
          "A: Probe.spawn: no template named \"Puf\""},
         {R"({"objects": [{"tag": "NoName"}]})", "an object needs a \"name\""},
+        {R"({"objects": [{"name": 5}]})", "an object needs a \"name\""},
+        {R"({"objects": [{"template": ["Puff"]}]})", "unknown template \"\""},
+        {R"({"objects": [{"name": "A", "layer": 4000000000}]})", "A: layer: expected a layer 0 to 31"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3e9}]}]})",
+         "A: Probe.count: expected a whole number from"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 2.5}]}]})",
+         "A: Probe.count: expected a whole number"},
+        {R"({"objects": [{"name": "A", "position": [1e39, 0]}]})", "A: position: a number out of range"},
+        {R"({"objects": [{"name": "A", "rotation": "left"}]})", "A: rotation: expected a number of degrees"},
     };
     for (const Case& c : cases) {
         SceneLibrary library;
@@ -186,6 +198,31 @@ TEST_F(SceneLibraryTest, CheckerReportsEachFaultWithFileObjectAndProblem) {
         EXPECT_NE(problems[0].text().find(c.expected), std::string::npos)
             << "got: " << problems[0].text() << "\nwanted: " << c.expected;
     }
+}
+
+// A file nested deeper than any scene needs is refused while it is read (never built, never torn
+// down recursively); objects nested deeper than the builder allows are reported, not built.
+TEST_F(SceneLibraryTest, DeepNestingIsRefusedWithAReason) {
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "deep-scene.json";
+    {
+        std::ofstream out(file);
+        out << R"({"objects": [)";
+        for (int i = 0; i < 10000; ++i) out << R"({"name": "N", "children": [)";
+        for (int i = 0; i < 10000; ++i) out << "]}";
+        out << "]}";
+    }
+    std::string error;
+    EXPECT_FALSE(readJsonFile(file, error));
+    EXPECT_NE(error.find("nests deeper than"), std::string::npos) << error;
+    std::filesystem::remove(file);
+
+    Json objects = Json::array({{{"name", "N"}}});
+    for (int i = 0; i < 60; ++i) objects = Json::array({{{"name", "N"}, {"children", objects}}});
+    SceneLibrary library;
+    library.addScene("Deep", Json{{"objects", objects}});
+    const auto problems = library.check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].text().find("objects nest deeper than"), std::string::npos) << problems[0].text();
 }
 
 TEST_F(SceneLibraryTest, CheckerKnowsWhatTheGameLooksUpAndRunsNoGameCode) {

@@ -40,4 +40,13 @@ printf 'wait 0.1\nkill\nwait 1\n' > "$script"
 "$woolroad" --headless --prefs "$db" --script "$script" > /dev/null 2>&1
 check "kill ends the process as a crash would" test $? -eq 137
 
+# Numbers from the command line are finite and in range, and a script is a file.
+for bad in "--seconds 5e7" "--seconds nan" "--seconds -1" "--frames 3000000000"; do
+    check "$bad is refused" bash -c "! '$woolroad' --headless $bad --prefs '$db' 2>/dev/null"
+done
+mkdir -p "$work/scripts.d"
+"$woolroad" --headless --prefs "$db" --script "$work/scripts.d" > "$work/folder.out" 2>&1
+check "a script that is a folder exits 2" test $? -eq 2
+check "saying so" grep -q 'is not a file' "$work/folder.out"
+
 finish "command line"

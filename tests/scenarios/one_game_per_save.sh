@@ -33,7 +33,7 @@ check "and prefs get still reads it" test "$("$woolroad" prefs get TotalCoin --p
 # A game plays on the save; a second one is turned away; the tool reads but does not write.
 "$woolroad" prefs set TotalCoin int 7 --prefs "$db"
 # Headless time runs as fast as the machine can: a long stretch of game time keeps it busy.
-"$woolroad" --headless --seconds 100000 --prefs "$db" > "$work/first.out" 2>&1 &
+"$woolroad" --headless --seconds 86400 --prefs "$db" > "$work/first.out" 2>&1 &
 first=$!
 for _ in $(seq 50); do [ -e "$db.lock" ] && break; sleep 0.1; done
 sleep 0.3
