@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <iostream>
 #include <sstream>
@@ -15,6 +16,14 @@ namespace engine {
 namespace {
 
 constexpr double kTolerance = 0.01;
+
+// As a crash or the phone's task killer would: nothing more runs, nothing is committed.
+[[noreturn]] void killNow() {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::raise(SIGKILL);
+    std::abort();  // never reached: SIGKILL cannot be caught
+}
 
 std::optional<std::string> tokenize(const std::string& text, std::vector<ScriptWord>& words) {
     size_t i = 0;
@@ -189,13 +198,16 @@ std::vector<ScriptVerb> engineVerbs() {
              run.engine().shutdown();
              return StepOutcome::Stop;
          }},
-        {"kill", 0, 0, nullptr,
-         [](ScriptRun&, L) -> StepOutcome {
-             // As a crash or the phone's task killer would: nothing more runs, nothing is committed.
-             std::fflush(stdout);
-             std::fflush(stderr);
-             std::raise(SIGKILL);
-             return StepOutcome::Stop;
+        {"kill", 0, 1,
+         [](L line) -> std::optional<std::string> {
+             if (line.argCount() == 0) return std::nullopt;
+             if (auto e = stretch(line, static_cast<double>(kLongestPlayFrames), "frames")) return e;
+             return std::nullopt;
+         },
+         [](ScriptRun& run, L line) -> StepOutcome {
+             if (line.argCount() == 0) killNow();
+             run.killAfter(static_cast<long>(*number(line.arg(0))));
+             return StepOutcome::Continue;
          }},
         {"expect", 2, 4,
          [](L line) -> std::optional<std::string> {
@@ -290,10 +302,13 @@ int ScriptRun::play(const ParsedScript& script) {
 bool ScriptRun::advance(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (engine_.quitRequested()) return false;
+        if (killAtFrame_ && Engine::frameCount() >= *killAtFrame_) killNow();
         engine_.runFrame();
     }
     return !engine_.quitRequested();
 }
+
+void ScriptRun::killAfter(long frames) { killAtFrame_ = Engine::frameCount() + frames; }
 
 Vec2 ScriptRun::toScreen(Vec3 world) const {
     if (const auto* mapping = engine_.system<PointerMapping>())

@@ -2,7 +2,9 @@
 // Scenario scripts: line-based plays of the real scenes, for tests, the demo and bug reports.
 //
 //   wait 2.5 | frames 3 | press x y | move x y | release | pause | resume | focus on|off
-//   quit | kill | expect scene NAME | expect pref KEY VALUE
+//   quit | kill [FRAMES] | expect scene NAME | expect pref KEY VALUE
+// (`kill` ends the process at once, as a crash would; `kill N` arms that for N frames later while
+// the script goes on, so a kill can land in the middle of any step.)
 //   expect field OBJECT Component.field VALUE | set field OBJECT Component.field VALUE
 //
 // Names with spaces are quoted; in an object path ("YarnPanel/0/1") a number is a child index.
@@ -95,6 +97,8 @@ public:
     ScriptDevice& device() { return device_; }
     // Runs frames unless the game has quit; false once it has.
     bool advance(int frames);
+    // Ends the process, as `kill` does, once `frames` more frames have run.
+    void killAfter(long frames);
     Vec2 toScreen(Vec3 world) const;
     // The object a script names, active or not.
     GameObject* object(const std::string& path) const;
@@ -108,6 +112,7 @@ private:
     ScriptDevice& device_;
     Vec2 lastPointer_;
     std::string failure_;
+    std::optional<long> killAtFrame_;
 };
 
 // The longest stretch a script or the command line may ask to play: a day of game time.
