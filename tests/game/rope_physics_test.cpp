@@ -17,7 +17,9 @@ namespace {
 constexpr engine::Vec2 kWheel{-4.0f, 0.2f};  // as the scene places it
 constexpr float kFingerRadius = 1.8f;
 constexpr engine::Vec2 kView{13.66f, 7.68f};  // half the 16:9 view
-constexpr float kStill = 0.25f;               // units a second: a few pixels a second on a phone
+// Units a second: under half a pixel a frame in a 1366 x 768 window (50 pixels a unit), too
+// little for the eye to see.
+constexpr float kStill = 0.5f;
 
 class RopePhysicsTest : public testing::ScenePlayTest {
 protected:

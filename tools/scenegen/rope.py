@@ -38,7 +38,10 @@ PEG_AT = (PIVOT_AT[0] - 0.14, PIVOT_AT[1] + 0.86)
 # as it grows and is still again within a second of the last segment.
 LINK = 0.2
 SEGMENT_MASS = 0.05
-SEGMENT_DRAG = 2.5
+SEGMENT_DRAG = 3.0
+# Each new segment leaves the hook with a little push towards the wheel, the way the yarn is
+# drawn in, so the rope sways as it grows instead of hanging stiffly.
+SEGMENT_PUSH = [-1.5, 0.3]
 ROPE_WIDTH = 0.26
 
 def drive_band():
@@ -67,7 +70,7 @@ wheel = obj("BigDisk", [
 segment = obj("RopeSegment", [
     sprite(art("bead"), BEADS, color=NATURAL),
     {"type": "Rigidbody2D", "bodyType": "Kinematic", "mass": SEGMENT_MASS, "linearDrag": SEGMENT_DRAG,
-     "angularDrag": SEGMENT_DRAG},
+     "angularDrag": SEGMENT_DRAG, "velocity": SEGMENT_PUSH},
     {"type": "DistanceJoint2D", "enabled": False, "connectedBody": "Pivot", "autoConfigureDistance": False,
      "distance": LINK, "maxDistanceOnly": True},
     {"type": "Material", "colors": {"_BaseColor": NATURAL}},
