@@ -13,6 +13,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/ui/image.h"
 #include "game/rope/line_renderer_controller.h"
+#include "game/rope/move_circle.h"
 #include "game/rope/rope_creator.h"
 #include "game/rope/rotate.h"
 #include "game/rope/yarn_area_controller.h"
@@ -47,7 +48,7 @@ constexpr const char* kWorkshop = R"({"objects": [
      "distance": 0.1, "maxDistanceOnly": true},
     {"type": "LineRenderer"},
     {"type": "LineRendererController"}]},
-  {"name": "Tutorial"},
+  {"name": "Tutorial", "children": [{"name": "Finger", "position": [1, 1], "components": [{"type": "MoveCircle"}]}]},
   {"name": "congrats", "active": false},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Fill", "components": [{"type": "RectTransform"}, {"type": "Image", "imageType": "Filled", "fillAmount": 0}]}]}
@@ -272,6 +273,23 @@ TEST_F(SpinningTest, TheSpinFinishesOnTheSegmentAfterAFullBarOnce) {
         release(at(angle));
         seconds(3.0f);
         EXPECT_EQ(engine.activeSceneName(), "Map") << "the map comes back by itself";
+    }
+}
+
+// Round its start point, from the leftmost point up over the top: clockwise, once in two seconds.
+TEST_F(SpinningTest, TheHintsFingerGoesClockwiseRoundWhereItStarted) {
+    open();
+    const MoveCircle& finger = component<MoveCircle>("Tutorial/Finger");
+    const auto at = [&] { return object("Tutorial/Finger")->transform().position(); };
+    EXPECT_EQ(finger.firstPos, (engine::Vec3{1, 1, 0}));
+    EXPECT_LT(at().x, -0.99f) << "it starts on the left";
+    EXPECT_GT(at().y, 1.0f) << "going up";
+    const float start = finger.angle;
+    for (int quarter = 1; quarter <= 4; ++quarter) {
+        frames(25);
+        EXPECT_NEAR(finger.angle - start, quarter * 3.1415927f / 2, 1e-3f);
+        EXPECT_NEAR(at().x, 1 - 2 * std::cos(finger.angle), 1e-4f);
+        EXPECT_NEAR(at().y, 1 + 2 * std::sin(finger.angle), 1e-4f);
     }
 }
 
