@@ -8,10 +8,10 @@ namespace game {
 
 class MoveCircle : public engine::Component {
 public:
-    float angle = 0.0f;             // radians travelled
-    float speed = 3.1415927f;       // radians per second: once round in two seconds
+    float angle = 0.0f;        // radians travelled
+    float speed = 3.1415927f;  // radians per second: once round in two seconds
     float radius = 2.0f;
-    engine::Vec3 firstPos;          // the centre
+    engine::Vec3 firstPos;  // the centre
 
     void start() override;
     void update() override;

@@ -1,5 +1,7 @@
 // The rope point on a bare stage: where its line runs, and how its colours ease, with frames of
 // any length.
+#include "game/rope/line_renderer_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +20,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "game/game_components.h"
-#include "game/rope/line_renderer_controller.h"
 
 namespace game {
 namespace {
@@ -97,10 +98,9 @@ TEST_F(LineRendererControllerTest, ALoosePointOrOneWithoutTargetKeepsItsLine) {
         const char* what;
         bool hanging, shown, targeted, placed;
     };
-    for (const Case& c : {Case{"hanging and hidden", true, false, true, true},
-                          Case{"loose and shown", false, true, true, true},
-                          Case{"loose and hidden", false, false, true, false},
-                          Case{"no target", true, true, false, false}}) {
+    for (const Case& c :
+         {Case{"hanging and hidden", true, false, true, true}, Case{"loose and shown", false, true, true, true},
+          Case{"loose and hidden", false, false, true, false}, Case{"no target", true, true, false, false}}) {
         SCOPED_TRACE(c.what);
         play(kStage);
         if (!c.hanging) point().getComponent<engine::DistanceJoint2D>()->connectedBody = nullptr;

@@ -71,7 +71,8 @@ protected:
     // Moves a held finger from one angle to another, a step a frame.
     void sweep(float from, float to, float step = 9.0f) {
         const int steps = static_cast<int>(std::round(std::abs(to - from) / step));
-        for (int i = 1; i <= steps; ++i) moveTo(at(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            moveTo(at(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)));
     }
     // Turns clockwise a step a frame until the spinning finishes (or a frame budget runs out).
     void spinUntilFinished(int budget = 3000) {
@@ -132,8 +133,7 @@ TEST_F(SpinningTest, AStepAcrossTheWrapAddsNothing) {
         const float before = creator().distance;
         moveTo(at(c.to));
         EXPECT_EQ(creator().distance, before);
-        EXPECT_NEAR(wheelAngle(), c.to, 0.01f)
-            << "the wheel still follows the finger";
+        EXPECT_NEAR(wheelAngle(), c.to, 0.01f) << "the wheel still follows the finger";
     }
 }
 
@@ -169,7 +169,8 @@ TEST_F(SpinningTest, LettingGoShrinksTheGrabAreaAndANewPressDoesNotJump) {
     EXPECT_NEAR(wheelAngle(), -60.0f, 0.01f) << "no jump to the finger";
     sweep(200, 170);
     EXPECT_NEAR(wheelAngle(), -90.0f, 0.01f) << "but it turns with it from there";
-    EXPECT_NEAR(normalized(object("OtherWheel")->transform().rotation()), 180.0f, 0.01f) << "the second wheel twice as fast the other way";
+    EXPECT_NEAR(normalized(object("OtherWheel")->transform().rotation()), 180.0f, 0.01f)
+        << "the second wheel twice as fast the other way";
 }
 
 // Only a press on the grab area takes the wheel, even after it was held before; a second finger
