@@ -119,13 +119,15 @@ TEST_F(SpinningTest, TwoHundredDegreesClockwiseHangEachSegment) {
     EXPECT_FLOAT_EQ(component<engine::Image>("Canvas/Fill").fillAmount(), 1.0f / 40.0f);
 }
 
-// A step across 0/360 reads as about 360 degrees either way: no progress in that frame.
-TEST_F(SpinningTest, AStepAcrossTheWrapAddsNothing) {
+// A step across 0/360 reads as about 360 degrees either way, and a jump of 100 degrees or more
+// is no turn a finger makes: no progress in that frame.
+TEST_F(SpinningTest, AStepAcrossTheWrapOrOfAHundredDegreesAddsNothing) {
     struct Case {
         const char* what;
         float from, to;
     };
-    for (const Case& c : {Case{"clockwise across 0", 5, -5}, Case{"counter-clockwise across 0", -5, 5}}) {
+    for (const Case& c : {Case{"clockwise across 0", 5, -5}, Case{"counter-clockwise across 0", -5, 5},
+                          Case{"a clockwise jump of 150", 170, 20}}) {
         SCOPED_TRACE(c.what);
         open();
         press(at(0));
