@@ -99,23 +99,24 @@ void Rotate::follow(float fingerAngle) {
     if (step >= kWrapStep) return;
     if (step > 0.0f) {  // counter-clockwise: it whirrs, but no yarn is spun
         before = 0;
-        if (heading_ != Heading::Left) engine::Log::info("Left");
-        heading_ = Heading::Left;
+        noteHeading(Heading::Left, "Left");
         whirr();
     } else if (step < 0.0f) {
         before = 0;
         if (-step < kWrapStep)
             if (auto* maker = findComponent<RopeCreator>("Main Camera")) maker->distance += -step * kProgressPerDegree;
-        if (heading_ != Heading::Right) engine::Log::info("Right");
-        heading_ = Heading::Right;
+        noteHeading(Heading::Right, "Right");
         whirr();
     } else {  // held still
-        if (++before == kStillFramesToSilence) {
-            engine::Log::info("STOP");
-            heading_ = Heading::None;
-        }
+        if (++before == kStillFramesToSilence) noteHeading(Heading::None, "STOP");
         if (before >= kStillFramesToSilence) silence();
     }
+}
+
+// The log tells only when the wheel changes its way, not every frame of it.
+void Rotate::noteHeading(Heading heading, const char* word) {
+    if (heading != heading_) engine::Log::info(word);
+    heading_ = heading;
 }
 
 void Rotate::letGo() {

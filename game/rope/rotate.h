@@ -37,6 +37,7 @@ private:
     void turn();
     void letGo();
     void follow(float fingerAngle);
+    void noteHeading(Heading heading, const char* word);
     void whirr();
     void silence();
     engine::CircleCollider2D* grabArea() const;
