@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -186,6 +187,36 @@ TEST_F(ScriptPrefsTest, KillEndsAtOnceAndLosesOnlyTheFrameUnderWay) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInt("Committed"), 1);
     EXPECT_FALSE(store->typeOf("UnderWay"));
+}
+
+// Where a held finger was, frame by frame.
+class Trail : public Component {
+public:
+    std::vector<Vec2> points;
+    void update() override {
+        if (Engine::get().input().button(0)) points.push_back(Engine::get().input().pointerPosition());
+    }
+};
+
+TEST_F(ScriptTest, CircleGoesRoundFromTheTopClockwiseForPositiveTurns) {
+    struct Case {
+        const char* line;
+        std::vector<Vec2> points;
+    };
+    registerPointerScriptVerbs();
+    const float d = 10.0f / std::sqrt(2.0f);
+    for (const Case& c : {Case{"circle 20 30 10 0.5 0.08", {{20, 40}, {20 + d, 30 + d}, {30, 30}, {20 + d, 30 - d}, {20, 20}}},
+                          Case{"circle 20 30 10 -0.25 0.04", {{20, 40}, {20 - d, 30 + d}, {10, 30}}}}) {
+        SCOPED_TRACE(c.line);
+        auto* trail = engine.scene().createObject("Trail")->addComponent<Trail>();
+        EXPECT_EQ(play(c.line), 0);
+        ASSERT_EQ(trail->points.size(), c.points.size()) << "a press, a step a frame, then the release";
+        for (size_t i = 0; i < c.points.size(); ++i) {
+            EXPECT_NEAR(trail->points[i].x, c.points[i].x, 0.01f) << i;
+            EXPECT_NEAR(trail->points[i].y, c.points[i].y, 0.01f) << i;
+        }
+        engine.scene().destroy(&trail->gameObject());
+    }
 }
 
 }  // namespace
