@@ -4,6 +4,7 @@
 
 #include "game/rope/yarn_area_controller.h"
 #include "game/utility/color_counts.h"
+#include "game/utility/saturating.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -52,7 +53,7 @@ void BoilerAreaController::update() {
         return;
     }
     if (returnFlag) {
-        --generatedRope;
+        generatedRope = saturatingAdd(generatedRope, -1);
         showStock(ropeCountText.get(), generatedRope);
         if (auto* tailor = findComponent<TailorAreaController>("TailorController")) tailor->setUpdatedValues();
         returnFlag = false;
@@ -63,7 +64,7 @@ void BoilerAreaController::update() {
 }
 
 void BoilerAreaController::setUpdatedValues() {
-    ++generatedRope;
+    generatedRope = saturatingAdd(generatedRope, 1);
     if (mapIsBack(ropeCountText, "BoilerTimer")) ropeCountText = countTextOf("BoilerTimer");
     showStock(ropeCountText.get(), generatedRope);
     returnFlag = false;
@@ -72,7 +73,7 @@ void BoilerAreaController::setUpdatedValues() {
 
 void BoilerAreaController::setCollectedColors(std::string_view color, bool harvestedInTutorial) {
     if (harvestedInTutorial) return;
-    if (int* dye = countOf(*this, kDyes, color)) ++*dye;
+    if (int* dye = countOf(*this, kDyes, color)) *dye = saturatingAdd(*dye, 1);
 }
 
 void BoilerAreaController::save() {
@@ -80,8 +81,8 @@ void BoilerAreaController::save() {
     int saved = generatedRope;
     // A unit finished in the scene still shown is saved as the map will count it.
     const auto* yarn = findComponent<YarnAreaController>("YarnController");
-    if (activeScene() == "Rope" && yarn && yarn->returnFlag) ++saved;
-    if (activeScene() == "Sound" && returnFlag) --saved;
+    if (activeScene() == "Rope" && yarn && yarn->returnFlag) saved = saturatingAdd(saved, 1);
+    if (activeScene() == "Sound" && returnFlag) saved = saturatingAdd(saved, -1);
     prefs().setInt("RopeGenerated", saved);
     saveCounts(*this, kDyes);
 }

@@ -153,6 +153,13 @@ TEST_F(DyeingTest, ADyeIsOfferedFromOneDoseOnAndConfirmingTakesTheDose) {
     }
 }
 
+TEST_F(DyeingTest, AHarvestOnAFullStockKeepsItFull) {
+    prefs().setInt("CollectedBlueColor", INT_MAX);
+    enter();
+    boiler().setCollectedColors("blue", false);
+    EXPECT_EQ(boiler().collectedBlue, INT_MAX) << "never wraps to a negative stock";
+}
+
 TEST_F(DyeingTest, ChoosingAnotherDyeGivesTheFirstBackAndCountsTheNewOneDown) {
     prefs().setInt("CollectedBlueColor", 30);
     prefs().setInt("CollectedGreenColor", 20);
