@@ -128,7 +128,7 @@ scene = {"objects": [
     cauldron,
     sprite_obj("Hearth", art("hearth"), (KAZAN_AT[0], -3.6), order=HEARTH),
     rope,
-    obj("Arrow", [sprite(art("arrow"), POINTERS)], position=[-4.6, 1.6], active=False),
+    obj("Arrow", [sprite(art("arrow"), POINTERS)], position=[-4.5, 2.5], active=False),
     banner,
     canvas([
         panel,
