@@ -82,9 +82,7 @@ const char* BoilerColorController::dyeOfButton(std::string_view buttonName) {
     return nullptr;
 }
 
-int BoilerColorController::stockOf(size_t dye) const {
-    return controller ? controller.get()->*kDyes[dye].stock : 0;
-}
+int BoilerColorController::stockOf(size_t dye) const { return controller ? controller.get()->*kDyes[dye].stock : 0; }
 
 // The flags are tested in one order everywhere; the panel never sets more than one.
 std::optional<size_t> BoilerColorController::chosen() const {

@@ -46,7 +46,8 @@ void DragColorItem::makeDrop() {
     auto* move = drop->getComponent<MoveColorItem>();
     if (move) move->parent = this;
     if (const char* dye = BoilerColorController::dyeOfButton(gameObject().name())) {
-        if (auto* sprite = drop->getComponent<engine::SpriteRenderer>()) sprite->setSpriteByPath(kDropArt + std::string(dye));
+        if (auto* sprite = drop->getComponent<engine::SpriteRenderer>())
+            sprite->setSpriteByPath(kDropArt + std::string(dye));
         if (move) move->color = dye;
     }
 }

@@ -80,7 +80,8 @@ void registerDyeing(engine::Registry& registry) {
     engine::ComponentMethods::global().add<Panel>("selectColor", &Panel::selectColor);
     // Looked up by name in the dye house: the panel (the tailor's save reads the chosen dye), the
     // rope (the router), the blow hint, the pointer and finder, and the two sound players.
-    registry.requireObjects("Sound", {"Main Camera", "Panel", "Ip", "Kazan", "Hint", "Arrow", "Finder", "Other", "Sound"});
+    registry.requireObjects("Sound",
+                            {"Main Camera", "Panel", "Ip", "Kazan", "Hint", "Arrow", "Finder", "Other", "Sound"});
 }
 
 }  // namespace game

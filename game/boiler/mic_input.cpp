@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kRecordingSeconds = 999;
 constexpr int kSampleRate = 44100;
-constexpr float kHintDelay = 1.5f;     // the blow hint stays at least this long after the rope went in
+constexpr float kHintDelay = 1.5f;      // the blow hint stays at least this long after the rope went in
 constexpr float kFillPerSecond = 0.5f;  // two seconds of blowing fill the progress
 constexpr int kBubbling = 0;
 
@@ -39,8 +39,8 @@ void moveFireToward(engine::ParticleSystem& fire, const FireShape& shape) {
     const float f = std::clamp(shape.ease * engine::Time::deltaTime(), 0.0f, 1.0f);
     fire.shapeRadius = engine::lerp(fire.shapeRadius, shape.radius, f);
     fire.startLifetime = engine::lerp(fire.startLifetime, shape.lifetime, f);
-    fire.maxParticles = static_cast<int>(engine::lerp(static_cast<float>(fire.maxParticles),
-                                                      static_cast<float>(shape.particles), f));
+    fire.maxParticles =
+        static_cast<int>(engine::lerp(static_cast<float>(fire.maxParticles), static_cast<float>(shape.particles), f));
     fire.startSpeed = engine::lerp(fire.startSpeed, shape.speed, f);
 }
 
@@ -161,7 +161,8 @@ void MicInput::blowing() {
 
 void MicInput::calming() {
     if (engine::ParticleSystem* flames = fire()) moveFireToward(*flames, kResting);
-    if (engine::AudioSource* audio = otherAudio(); audio && audio->volume > 0.5f) audio->volume -= engine::Time::deltaTime();
+    if (engine::AudioSource* audio = otherAudio(); audio && audio->volume > 0.5f)
+        audio->volume -= engine::Time::deltaTime();
 }
 
 }  // namespace game

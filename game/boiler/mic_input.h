@@ -16,7 +16,7 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,7 +26,7 @@ class MicInput : public engine::Component {
 public:
     static constexpr float kLoud = 0.25f;  // a level above this is a blow (this level itself is not)
 
-    float MicLoudness = 0.0f;                   // this frame's level, 0 to 1
+    float MicLoudness = 0.0f;                    // this frame's level, 0 to 1
     engine::Ref<engine::GameObject> fireObject;  // the fire under the boiler, a particle effect
     engine::Ref<engine::GameObject> dragItem;    // the rope
     bool finish = false;                         // the progress was completed

@@ -1,6 +1,5 @@
 #include "game/drag_drop/drag_item.h"
 
-
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"

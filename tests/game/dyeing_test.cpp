@@ -27,7 +27,8 @@ namespace {
 // Tile i of the panel is at world (-5, 3 - 1.2 i); the pot's mouth is around (0.75, 3.6).
 std::string tile(int i, const char* name) {
     return std::string(R"({"name": ")") + name + R"(", "components": [
-      {"type": "RectTransform", "anchoredPosition": [0, )" + std::to_string(300 - 120 * i) + R"(], "sizeDelta": [80, 80]},
+      {"type": "RectTransform", "anchoredPosition": [0, )" +
+           std::to_string(300 - 120 * i) + R"(], "sizeDelta": [80, 80]},
       {"type": "Image"}, {"type": "Button", "interactable": false},
       {"type": "BoxCollider2D", "size": [80, 80], "isTrigger": true},
       {"type": "DragColorItem", "enabled": false, "objTemplate": "ColorDrop"}], "children": [
@@ -129,7 +130,8 @@ TEST_F(DyeingTest, ADyeIsOfferedFromOneDoseOnAndConfirmingTakesTheDose) {
         bool offered;
         int afterConfirm;
     };
-    for (const Case& c : {Case{9, false, 9}, Case{10, true, 0}, Case{-5, false, -5}, Case{INT_MAX, true, INT_MAX - 10}}) {
+    for (const Case& c :
+         {Case{9, false, 9}, Case{10, true, 0}, Case{-5, false, -5}, Case{INT_MAX, true, INT_MAX - 10}}) {
         SCOPED_TRACE(c.stock);
         prefs().setInt("CollectedBlueColor", c.stock);
         enter();
@@ -334,9 +336,9 @@ TEST_F(DyeingTest, TheBellowsComeOutWhereTheMicrophoneHearsNothing) {
         float seconds;
         bool offered;
     };
-    for (const Case& c : {Case{"silence, not yet", 0.0f, false, 2.9f, false}, Case{"silence", 0.0f, false, 3.1f, true},
-                          Case{"a quiet room", 0.01f, false, 4.0f, false},
-                          Case{"no recording at all", 0.0f, true, 0.1f, true}}) {
+    for (const Case& c :
+         {Case{"silence, not yet", 0.0f, false, 2.9f, false}, Case{"silence", 0.0f, false, 3.1f, true},
+          Case{"a quiet room", 0.01f, false, 4.0f, false}, Case{"no recording at all", 0.0f, true, 0.1f, true}}) {
         SCOPED_TRACE(c.what);
         enter();
         EXPECT_FALSE(object("Fallback/Bellows")->activeSelf());
