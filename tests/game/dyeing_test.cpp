@@ -212,6 +212,26 @@ TEST_F(DyeingTest, ADropLetGoBesideThePotChoosesNothing) {
     EXPECT_FALSE(component<engine::Image>("Canvas/Panel").enabled());
 }
 
+TEST_F(DyeingTest, ASecondFingerNeitherMakesADropNorChooses) {
+    prefs().setInt("CollectedBlueColor", 10);
+    enter();
+    auto screen = [](engine::Vec2 world) { return engine::Camera::main()->worldToScreenPoint(world).xy(); };
+    press(tileAt(kRed));
+    platform.pointerDown(1, screen(tileAt(kBlue)));
+    moveTo(kPot);
+    frames(2);
+    EXPECT_EQ(countNamed("Color1"), 1);
+    EXPECT_EQ(countNamed("Color3"), 0) << "only the first finger drags";
+    platform.pointerUp(1, screen(tileAt(kBlue)));
+    frames(1);
+    EXPECT_FALSE(panel().chosenColor()) << "the second finger letting go is not the drop letting go";
+    release(kPot);
+    EXPECT_TRUE(panel().redFlag);
+    EXPECT_FALSE(panel().blueFlag);
+    EXPECT_EQ(boiler().collectedRed, 100);
+    EXPECT_EQ(boiler().collectedBlue, 10) << "a choice takes nothing until it is confirmed";
+}
+
 TEST_F(DyeingTest, RedIsExactlyOneDoseOnTheFirstVisitAndThroughTheTutorial) {
     struct Case {
         int visited;
