@@ -3,6 +3,7 @@
 #include "engine/io/component_methods.h"
 #include "engine/io/registry.h"
 #include "game/boiler/boiler_area_controller.h"
+#include "game/boiler/dyeing_components.h"
 #include "game/cut/input_manager.h"
 #include "game/cut/mask_camera.h"
 #include "game/cut/sheep_area_controller.h"
@@ -223,6 +224,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerDragDrop(registry);
     registerShearing(registry);
     registerSpinning(registry);
+    registerDyeing(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

@@ -15,6 +15,8 @@ public:
     // Once a fixed step, with the step's length. A stand-in amplitude above 0 replaces what the
     // microphone hears by a tone that loud (the blow fallback held, or scripted input).
     virtual void step(double seconds, float standIn) = 0;
+    // The device went away (unplugged, taken by the system): it fills the recording no more.
+    virtual bool lost() const { return false; }
 };
 
 class CaptureBackend {

@@ -36,6 +36,11 @@ int Microphone::getPosition(const std::string& device) {
     return mic ? mic->getPosition(device) : 0;
 }
 
+bool Microphone::isCapturing(const std::string& device) {
+    MicrophoneService* mic = service();
+    return mic && mic->isCapturing(device);
+}
+
 void Microphone::setBlowHeld(bool held) {
     if (MicrophoneService* mic = service()) mic->setBlowHeld(held);
 }

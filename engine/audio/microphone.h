@@ -24,6 +24,8 @@ public:
     static void end(const std::string& device);
     static bool isRecording(const std::string& device);
     static int getPosition(const std::string& device);
+    // A real device fills the recording (not the game clock standing in for a missing one).
+    static bool isCapturing(const std::string& device);
     // Held by an on-screen "blow" control: the microphone hears a loud tone meanwhile.
     static void setBlowHeld(bool held);
 

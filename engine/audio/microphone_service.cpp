@@ -43,11 +43,12 @@ std::shared_ptr<RecordingClip> MicrophoneService::start(const std::string& devic
     end(name);  // a device records into one clip at a time
     auto clip = std::make_shared<RecordingClip>(frequency, lengthSeconds, loop);
     std::unique_ptr<CaptureStream> stream = capture_ ? capture_->open(name, clip) : nullptr;
-    if (!stream) {
+    const bool clocked = !stream;
+    if (clocked) {
         Log::info("microphone \"" + name + "\" is not available; hold Space or the blow control to blow");
         stream = std::make_unique<ClockedStream>(clip);
     }
-    recordings_[name] = Recording{clip, std::move(stream)};
+    recordings_[name] = Recording{clip, std::move(stream), clocked};
     return clip;
 }
 
@@ -63,6 +64,11 @@ int MicrophoneService::getPosition(const std::string& device) const {
     return recording ? recording->clip->position() : 0;
 }
 
+bool MicrophoneService::isCapturing(const std::string& device) const {
+    const Recording* recording = find(device);
+    return recording && !recording->clocked;
+}
+
 void MicrophoneService::inject(float amplitude, double seconds) {
     injectedAmplitude_ = std::max(amplitude, 0.0f);
     injectedSeconds_ = seconds;
@@ -72,7 +78,15 @@ void MicrophoneService::step(double seconds, bool blowKeyHeld) {
     const bool injecting = injectedSeconds_ > kInjectTolerance;
     const float blow = blowKeyHeld || blowHeld_ ? kBlowAmplitude : 0.0f;
     const float standIn = std::max(injecting ? injectedAmplitude_ : 0.0f, blow);
-    for (auto& [name, recording] : recordings_) recording.stream->step(seconds, standIn);
+    for (auto& [name, recording] : recordings_) {
+        if (recording.stream->lost()) {
+            // The same recording goes on, fed by the clock, so the blow fallback still reaches it.
+            Log::info("microphone \"" + name + "\" went away; hold Space or the blow control to blow");
+            recording.stream = std::make_unique<ClockedStream>(recording.clip);
+            recording.clocked = true;
+        }
+        recording.stream->step(seconds, standIn);
+    }
     if (injecting) injectedSeconds_ -= seconds;
 }
 

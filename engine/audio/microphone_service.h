@@ -31,6 +31,8 @@ public:
     bool isRecording(const std::string& device) const;
     // The device's write position in samples; 0 when it is not recording.
     int getPosition(const std::string& device) const;
+    // A device fills the device's recording, not the game clock standing in for a missing one.
+    bool isCapturing(const std::string& device) const;
 
     // The on-screen blow control; the Space key comes in through step().
     void setBlowHeld(bool held) { blowHeld_ = held; }
@@ -45,6 +47,7 @@ private:
     struct Recording {
         std::shared_ptr<RecordingClip> clip;
         std::unique_ptr<CaptureStream> stream;
+        bool clocked = false;  // no device fills it: the game clock does
     };
 
     std::string deviceFor(const std::string& requested) const;

@@ -4,6 +4,7 @@
 
 #include "game/rope/yarn_area_controller.h"
 #include "game/utility/color_counts.h"
+#include "game/utility/saturating.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/checkpoint.h"
 #include "game/utility/saturating.h"

@@ -1,18 +1,16 @@
 #include "game/drag_drop/drag_item.h"
 
-#include <array>
-
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boiler/boiler_area_controller.h"
+#include "game/boiler/boiler_color_controller.h"
 #include "game/drag_drop/drag_touch.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/automatic_return.h"
-#include "game/utility/field_probe.h"
 #include "game/utility/checkpoint.h"
 #include "game/utility/services.h"
 
@@ -29,30 +27,8 @@ constexpr engine::Vec2 kBoilerDropPoint{0.75f, 3.6f};
 constexpr int kFinishSound = 1;
 constexpr int kDyeingStep = 4;
 
-// A dye as the colour panel holds it: its flag and colour fields, and the rope it makes. The panel
-// sets at most one flag, so one order serves every look-up.
-struct Dye {
-    const char* flag;
-    const char* colorField;
-    const char* ropeName;
-};
-constexpr std::array<Dye, 6> kDyes{{
-    {"redFlag", "red", "Red"},
-    {"blueFlag", "blue", "Blue"},
-    {"greenFlag", "green", "Green"},
-    {"yellowFlag", "yellow", "Yellow"},
-    {"orangeFlag", "orange", "Orange"},
-    {"purpleFlag", "purple", "Purple"},
-}};
-
-// The panel's component belongs to the dye house and is read through its registered fields.
-constexpr const char* kColorPanelType = "BoilerColorController";
-
-const Dye* chosenDye(const engine::GameObject* panel) {
-    if (!panel) return nullptr;
-    for (const Dye& dye : kDyes)
-        if (fieldFlag(panel->name(), kColorPanelType, dye.flag)) return &dye;
-    return nullptr;
+const BoilerColorController* dyePanel(const engine::GameObject* panel) {
+    return panel ? panel->getComponent<BoilerColorController>() : nullptr;
 }
 
 engine::SpriteRenderer* spriteOf(const engine::GameObject* object) {
@@ -68,9 +44,8 @@ engine::SpriteRenderer* DragItem::ownSprite() const { return spriteOf(&gameObjec
 void DragItem::start() {
     firstPosition = transform().position();
     if (const engine::SpriteRenderer* sprite = ownSprite()) firstColor = sprite->color;
-    if (const Dye* dye = chosenDye(colorController.get()))
-        if (auto color = fieldString(colorController->name(), kColorPanelType, dye->colorField))
-            finalColor = engine::Color::parse(*color).value_or(finalColor);
+    if (const BoilerColorController* panel = dyePanel(colorController.get()))
+        if (const engine::Color* dye = panel->chosenColor()) finalColor = *dye;
 }
 
 void DragItem::update() {
@@ -124,9 +99,9 @@ void DragItem::easeHome() {
 }
 
 void DragItem::dyeComesOut() {
-    if (const Dye* dye = chosenDye(colorController.get()))
-        if (auto* tailor = findComponent<TailorAreaController>("TailorController"))
-            tailor->generatedRope = dye->ropeName;
+    if (const BoilerColorController* panel = dyePanel(colorController.get()))
+        if (const char* rope = panel->chosenRope())
+            if (auto* tailor = findComponent<TailorAreaController>("TailorController")) tailor->generatedRope = rope;
     engine::SpriteRenderer* sprite = ownSprite();
     if (sprite && sprite->color.a <= kDyedAlpha) {
         sprite->color = lerp(sprite->color, finalColor, easeFraction(kEaseSpeed));

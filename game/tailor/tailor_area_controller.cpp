@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/boiler/boiler_area_controller.h"
+#include "game/boiler/boiler_color_controller.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
@@ -25,12 +26,6 @@ constexpr ColorCounts<TailorAreaController, 6> kRopes{{
 
 constexpr const char* kTotalKey = "ColoredRopeGenerated";
 constexpr int kTutorialStepSpun = 3;  // the first pass has spun but not yet dyed
-
-// The dye flags of the colour choice, in the order the pending dyeing is looked for.
-constexpr std::array<std::pair<const char*, const char*>, 6> kDyeFlags{{
-    {"redFlag", "Red"}, {"greenFlag", "Green"}, {"blueFlag", "Blue"},
-    {"orangeFlag", "Orange"}, {"yellowFlag", "Yellow"}, {"purpleFlag", "Purple"},
-}};
 
 }  // namespace
 
@@ -91,10 +86,9 @@ void TailorAreaController::save() {
     if (inTutorial) return;
     const auto* boiler = findComponent<BoilerAreaController>("BoilerController");
     if (activeScene() == "Sound" && boiler && boiler->returnFlag) {
-        // A dyed rope not yet credited: its colour is the first dye flag set.
-        const char* dyed = nullptr;
-        for (const auto& [flag, color] : kDyeFlags)
-            if (!dyed && fieldFlag("Panel", "BoilerColorController", flag)) dyed = color;
+        // A dyed rope not yet credited, in the colour chosen on the dye panel.
+        const auto* panel = findComponent<BoilerColorController>("Panel");
+        const char* dyed = panel ? panel->chosenRope() : nullptr;
         saveWithPending(+1, dyed ? dyed : "");
     } else if (activeScene() == "Tailor" && returnFlag) {
         // A sewn rope not yet taken off.

@@ -400,20 +400,53 @@ public:
     std::unique_ptr<CaptureStream> open(const std::string&, std::shared_ptr<RecordingClip>) override { return nullptr; }
 };
 
+// A microphone that records silence until it is unplugged; then it hands over nothing more.
+class UnpluggedCapture : public CaptureBackend {
+public:
+    class Stream : public CaptureStream {
+    public:
+        Stream(std::shared_ptr<RecordingClip> clip, const bool& unplugged) : clip_(std::move(clip)), unplugged_(unplugged) {}
+        void step(double seconds, float) override {
+            if (!unplugged_) clip_->write(std::vector<float>(static_cast<size_t>(seconds * clip_->frequency()), 0.0f));
+        }
+        bool lost() const override { return unplugged_; }
+
+    private:
+        std::shared_ptr<RecordingClip> clip_;
+        const bool& unplugged_;
+    };
+
+    std::vector<std::string> deviceNames() const override { return {"USB microphone"}; }
+    std::unique_ptr<CaptureStream> open(const std::string&, std::shared_ptr<RecordingClip> clip) override {
+        return std::make_unique<Stream>(std::move(clip), unplugged);
+    }
+    bool unplugged = false;
+};
+
 TEST(MicrophoneFallbackTest, SpaceOrTheBlowControlIsLoudInputWhereverNoMicrophoneRecords) {
     struct Machine {
         const char* name;
         std::function<std::unique_ptr<CaptureBackend>()> capture;
+        bool capturing;  // a device fills the recording
     };
+    UnpluggedCapture* unplugging = nullptr;
     const Machine machines[] = {
-        {"no microphone listed", [] { return nullptr; }},
-        {"capture fails", [] { return std::make_unique<RefusingCapture>(); }},
-        {"headless", [] { return std::make_unique<ScriptedCapture>(); }},
+        {"no microphone listed", [] { return nullptr; }, false},
+        {"capture fails", [] { return std::make_unique<RefusingCapture>(); }, false},
+        {"headless", [] { return std::make_unique<ScriptedCapture>(); }, true},
+        {"unplugged while recording",
+         [&] {
+             auto capture = std::make_unique<UnpluggedCapture>();
+             unplugging = capture.get();
+             return capture;
+         },
+         false},
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.name);
         HeadlessPlatform platform;
         Engine engine(platform, nullptr, nullptr);
+        unplugging = nullptr;
         AudioSystem audio(engine, AudioSystem::makeSink(engine), machine.capture());
         const std::vector<std::string> devices = Microphone::devices();
         const auto clip = Microphone::start(devices.empty() ? "" : devices[0], true, 999, 44100);
@@ -421,6 +454,14 @@ TEST(MicrophoneFallbackTest, SpaceOrTheBlowControlIsLoudInputWhereverNoMicrophon
         auto level = [&] { return loudness(*clip, Microphone::getPosition("")); };
 
         engine.runFrames(3);
+        if (unplugging) {
+            EXPECT_TRUE(Microphone::isCapturing("")) << "recording from the device at first";
+            unplugging->unplugged = true;
+            const int before = Microphone::getPosition("");
+            engine.runFrame();
+            EXPECT_GT(Microphone::getPosition(""), before) << "the clock goes on filling the same recording";
+        }
+        EXPECT_EQ(Microphone::isCapturing(""), machine.capturing);
         EXPECT_EQ(level(), 0.0f);
         platform.key(Key::Space, true);
         engine.runFrame();

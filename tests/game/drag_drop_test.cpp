@@ -26,13 +26,6 @@
 namespace game {
 namespace {
 
-// Stands in for the dye panel of the dye house, with just the fields the rope reads.
-class DyePanelStandIn : public engine::Component {
-public:
-    bool greenFlag = false;
-    engine::Color green;
-};
-
 // The boiler's trigger is around the point the rope is dropped at, (0.75, 3.6); the rope rests at
 // (-5, -2); green dye is chosen on the panel.
 constexpr const char* kDyeHouse = R"({"objects": [
@@ -61,10 +54,6 @@ constexpr engine::Vec3 kDropPoint{0.75f, 3.6f, 0};
 class DragItemTest : public testing::ScenePlayTest {
 protected:
     void SetUp() override {
-        engine::Registry::global()
-            .add<DyePanelStandIn>("BoilerColorController")
-            .field("greenFlag", &DyePanelStandIn::greenFlag)
-            .field("green", &DyePanelStandIn::green);
         addScene("Map", R"({"objects": []})");
     }
 

@@ -43,6 +43,8 @@ public:
     }
 
     void step(double, float standIn) override { standIn_.store(standIn, std::memory_order_relaxed); }
+    // SDL stops a device that was unplugged; its callback is not called again.
+    bool lost() const override { return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
 
 private:
     // SDL's audio thread.
