@@ -4,8 +4,10 @@
 
 #include "game/boiler/boiler_area_controller.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/tailor/tailor.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -67,11 +69,12 @@ void TailorAreaController::update() {
 }
 
 void TailorAreaController::creditSewing() {
-    --generatedColoredRope;
+    generatedColoredRope = saturatingAdd(generatedColoredRope, -1);
     showStock(coloredRopeCountText.get(), generatedColoredRope);
-    if (int* ropes = ropesOf(selectedRope)) --*ropes;
+    if (int* ropes = ropesOf(selectedRope)) *ropes = saturatingAdd(*ropes, -1);
     if (auto* purse = findComponent<GameLevelController>("GameLevelStatus"))
-        if (int* cloths = purse->clothOf(selectedRope)) ++*cloths;
+        if (int* cloths = purse->clothOf(selectedRope)) *cloths = saturatingAdd(*cloths, 1);
+    markProgress();
 }
 
 void TailorAreaController::setUpdatedValues() {
@@ -94,7 +97,8 @@ void TailorAreaController::save() {
         saveWithPending(+1, dyed ? dyed : "");
     } else if (activeScene() == "Tailor" && returnFlag) {
         // A sewn rope not yet taken off.
-        saveWithPending(-1, fieldString("Main Camera", "Tailor", "selectedRope").value_or(""));
+        const Tailor* sewing = findComponent<Tailor>("Main Camera");
+        saveWithPending(-1, sewing ? sewing->selectedRope : "");
     } else {
         saveWithPending(0, "");
     }
@@ -103,7 +107,7 @@ void TailorAreaController::save() {
 // Writes the total changed by `totalChange`, and the colour counts with `color` changed by the
 // same amount; an unknown colour (with a change pending) writes no colour count at all.
 void TailorAreaController::saveWithPending(int totalChange, std::string_view color) {
-    prefs().setInt(kTotalKey, generatedColoredRope + totalChange);
+    prefs().setInt(kTotalKey, saturatingAdd(generatedColoredRope, totalChange));
     if (totalChange != 0 && !ropesOf(color)) return;
     saveCounts(*this, kRopes, color, totalChange);
 }

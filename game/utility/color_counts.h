@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 
 namespace game {
@@ -36,7 +37,8 @@ void loadCounts(Owner& owner, const ColorCounts<Owner, N>& table) {
 template <class Owner, size_t N>
 void saveCounts(const Owner& owner, const ColorCounts<Owner, N>& table, std::string_view pending = {},
                 int change = 0) {
-    for (const auto& entry : table) prefs().setInt(entry.key, owner.*entry.field + (pending == entry.color ? change : 0));
+    for (const auto& entry : table)
+        prefs().setInt(entry.key, saturatingAdd(owner.*entry.field, pending == entry.color ? change : 0));
 }
 
 }  // namespace game

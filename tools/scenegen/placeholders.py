@@ -6,7 +6,6 @@ BROWN = "#5E3B1EFF"
 PLACES = {
     "Rope": ("a_scenes/rope", "The spinning workshop", True),
     "Sound": ("a_scenes/sound", "The dye house", True),
-    "Tailor": ("a_scenes/tailor", "The tailor's room", True),
     "Store": ("a_scenes/store", "The shop", True),
     "Help": ("a_scenes/help", "The order board", False),
 }
