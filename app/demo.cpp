@@ -113,14 +113,27 @@ bool savePicture(engine::Engine& engine, const std::filesystem::path& file) {
     return IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }
 
-engine::StepOutcome screenshot(engine::ScriptRun& run, const std::optional<std::filesystem::path>& folder) {
+// A label names a picture kept beside the scene's own: "005-Rope-full.png" next to "005-Rope.png".
+std::optional<std::string> labelProblem(const engine::ScriptLine& line) {
+    if (line.argCount() == 0) return std::nullopt;
+    const std::string& label = line.arg(0);
+    const bool plain = std::all_of(label.begin(), label.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+    if (plain && !label.empty()) return std::nullopt;
+    return "a picture's label is letters and digits, not \"" + label + "\"";
+}
+
+engine::StepOutcome screenshot(engine::ScriptRun& run, const engine::ScriptLine& line,
+                               const std::optional<std::filesystem::path>& folder) {
     if (!folder) return engine::StepOutcome::Continue;
     // Let the scene's own picture be taken first, so that this one replaces it for good.
     const double written = engine::Screenshots::kSettleSeconds + kSettledFrames * engine::Time::kFixedDeltaTime;
     while (run.engine().clocks().sceneTime < written)
         if (!run.advance(1)) return engine::StepOutcome::Stop;
     const std::string& scene = run.engine().activeSceneName();
-    const std::filesystem::path file = pictureFile(*folder, scene);
+    std::filesystem::path file = pictureFile(*folder, scene);
+    if (line.argCount() == 1) file.replace_filename(file.stem().string() + "-" + line.arg(0) + ".png");
     if (!savePicture(run.engine(), file)) return run.fail("cannot picture " + scene + ": " + SDL_GetError());
     engine::Log::info("screenshot " + file.string());
     return engine::StepOutcome::Continue;
@@ -130,9 +143,9 @@ engine::StepOutcome screenshot(engine::ScriptRun& run, const std::optional<std::
 
 void registerDemoVerbs(std::optional<std::filesystem::path> screenshotFolder) {
     engine::ScriptVerbs::global().add(
-        {"screenshot", 0, 0, nullptr,
-         [folder = std::move(screenshotFolder)](engine::ScriptRun& run, const engine::ScriptLine&) {
-             return screenshot(run, folder);
+        {"screenshot", 0, 1, labelProblem,
+         [folder = std::move(screenshotFolder)](engine::ScriptRun& run, const engine::ScriptLine& line) {
+             return screenshot(run, line, folder);
          }});
 }
 

@@ -14,8 +14,9 @@ namespace app {
 std::optional<engine::ParsedScript> demoScript(const std::filesystem::path& chapterFolder);
 
 // `screenshot`: the picture of the scene as it is now, in place of the one the screenshot folder
-// got when the scene settled (so a scene is pictured once, at its best moment). Without a
-// screenshot folder it does nothing.
+// got when the scene settled (so a scene is pictured once, at its best moment). `screenshot
+// LABEL` keeps the settled picture and adds this one beside it, named after the label (for a
+// scene worth showing at several moments). Without a screenshot folder it does nothing.
 void registerDemoVerbs(std::optional<std::filesystem::path> screenshotFolder);
 
 }  // namespace app

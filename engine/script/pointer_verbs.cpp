@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kSecondFinger = 1;
 constexpr float kPinchHalfSpan = 200.0f;  // pixels from the screen's centre to each finger
+constexpr float kFullTurn = 6.2831853f;
+constexpr float kQuarterTurn = kFullTurn / 4.0f;
 
 std::optional<double> number(const std::string& text) {
     char* end = nullptr;
@@ -105,6 +107,22 @@ StepOutcome path(ScriptRun& run, const ScriptLine& line) {
     return glide(run, points, static_cast<float>(*number(line.arg(line.argCount() - 1))));
 }
 
+// A finger going round a circle from its top point, clockwise for positive turns, one step a frame.
+StepOutcome circle(ScriptRun& run, const ScriptLine& line) {
+    const float x = static_cast<float>(*number(line.arg(0)));
+    const float y = static_cast<float>(*number(line.arg(1)));
+    const float radius = static_cast<float>(*number(line.arg(2)));
+    const float turns = static_cast<float>(*number(line.arg(3)));
+    const float seconds = static_cast<float>(*number(line.arg(4)));
+    const int frames = std::max(1, framesFor(seconds));
+    std::vector<Vec2> points;
+    for (int f = 0; f <= frames; ++f) {
+        const float angle = kQuarterTurn - kFullTurn * turns * static_cast<float>(f) / static_cast<float>(frames);
+        points.push_back(run.toScreen(Vec3{x + radius * std::cos(angle), y + radius * std::sin(angle)}));
+    }
+    return glide(run, points, seconds);
+}
+
 StepOutcome pinch(ScriptRun& run, const ScriptLine& line) {
     const float factor = static_cast<float>(*number(line.arg(0)));
     const int frames = std::max(1, framesFor(static_cast<float>(*number(line.arg(1)))));
@@ -151,6 +169,7 @@ void registerPointerScriptVerbs() {
                    return numbers(line, 0, line.argCount());
                },
                path});
+    verbs.add({"circle", 5, 5, [](L line) { return numbers(line, 0, 5); }, circle});
     verbs.add({"pinch", 2, 2, [](L line) { return numbers(line, 0, 2); }, pinch});
     verbs.add({"expect active", 3, 3, [](L line) { return trueOrFalse(line.arg(2)); },
                [](ScriptRun& run, L line) {

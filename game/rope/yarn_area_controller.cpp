@@ -6,6 +6,7 @@
 #include "game/boiler/boiler_area_controller.h"
 #include "game/cut/sheep_area_controller.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/rope/rope_creator.h"
 #include "game/utility/coin_count_down.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -105,7 +106,8 @@ void YarnAreaController::save() {
     // A unit finished in the scene still shown is saved as the map will count it.
     const auto* pen = findComponent<SheepAreaController>("SheepController");
     if (activeScene() == "Cut" && pen && pen->returnFlag) ++saved;
-    if (activeScene() == "Rope" && returnFlag) --saved;
+    const auto* spinning = findComponent<RopeCreator>("Main Camera");
+    if (activeScene() == "Rope" && spinning && spinning->finishFlag) --saved;
     prefs().setInt("YarnGenerated", saved);
     prefs().setInt("YarnUpdateLevel", updateLevel);
 }

@@ -12,6 +12,7 @@
 #include "game/cut/sheep_area_controller.h"
 #include "game/drag_drop/drag_item.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/rope/rope_creator.h"
 #include "game/rope/yarn_area_controller.h"
 #include "game/sound_manager/music_manager.h"
 #include "game/sound_manager/sound_manager.h"
@@ -81,7 +82,7 @@ struct ReturnStage {
 const std::array<ReturnStage, 4>& returnStages() {
     static const std::array<ReturnStage, 4> table{{
         {[] { return finished<InputManager, &InputManager::finishFlag>("Mask Camera"); }, "SheepController", 2},
-        {[] { return fieldFlag("Main Camera", "RopeCreator", "finishFlag"); }, "YarnController", 3},
+        {[] { return finished<RopeCreator, &RopeCreator::finishFlag>("Main Camera"); }, "YarnController", 3},
         {[] { return finished<DragItem, &DragItem::finishFlag>("Ip"); }, "BoilerController", 4},
         {[] { return finished<Tailor, &Tailor::finalFlag>("Main Camera"); }, "TailorController", 5},
     }};

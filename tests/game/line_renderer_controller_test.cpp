@@ -23,13 +23,6 @@
 namespace game {
 namespace {
 
-// A headless clock whose frames can be made longer.
-class SteppedPlatform : public engine::HeadlessPlatform {
-public:
-    double frameSeconds = engine::Time::kFixedDeltaTime;
-    double beginFrame() override { return frameSeconds; }
-};
-
 // "Point" hangs by its joint from "Anchor"; "Up" is where its line runs. The line has a material
 // of its own on the point.
 constexpr const char* kStage = R"({"objects": [
@@ -68,7 +61,7 @@ protected:
         play(json);
     }
     void frame(double seconds = engine::Time::kFixedDeltaTime) {
-        platform.frameSeconds = seconds;
+        platform.setFrameSeconds(seconds);
         engine.runFrame();
     }
 
@@ -80,7 +73,7 @@ protected:
     engine::Color spoolColor() { return engine.scene().find("Spool")->getComponent<engine::SpriteRenderer>()->color; }
     engine::Color clothColor() { return engine.scene().findPath("Canvas/Cloth")->getComponent<engine::Image>()->color; }
 
-    SteppedPlatform platform;
+    engine::HeadlessPlatform platform;
     engine::SceneLibrary library;
     engine::Engine engine{platform, nullptr, &library};
     engine::PhysicsSystem physics{engine};

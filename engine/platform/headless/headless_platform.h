@@ -25,6 +25,8 @@ public:
 
     int targetFrameRate() const { return targetFrameRate_; }
     void setScreenSize(Vec2 screen) { screen_ = screen; }
+    // Frames of another length (a slow device, a stall), for tests; 0.02 s unless changed.
+    void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
 
     // --- injection -----------------------------------------------------------------------------------
     void pointerDown(int id, Vec2 screenPosition) override;
