@@ -38,8 +38,10 @@ void registerSewing(engine::Registry& registry) {
     methods.add<Tailor>("sliderValueChanged", &Tailor::sliderValueChanged);
     methods.add<TailorColorController>("setRopeColor", &TailorColorController::setRopeColor);
 
-    // "Scroll View" is the cloth the needle must find; "TailorController" comes with the hub.
-    registry.requireObjects("Tailor", {"Main Camera", "Sound", "Other", "Scroll View", "Spool", "Cloth", "ThreadMark"});
+    // "Scroll View" is the cloth the needle must find and "Handle" the needle head the thread is
+    // tied to; the thread's points colour "Spool" and "Cloth". "TailorController" comes with the hub.
+    registry.requireObjects("Tailor",
+                            {"Main Camera", "Sound", "Other", "Scroll View", "Handle", "Spool", "Cloth", "ThreadMark"});
 }
 
 }  // namespace game

@@ -50,13 +50,13 @@ float Tailor::clothLength() const {
 }
 
 void Tailor::sliderValueChanged() {
-    if (!slider) return;
     const float length = clothLength();
     if (length >= kFinishedLength) {
         if (!finalFlag) finish();
         return;
     }
     if (arrow && arrow->activeSelf()) arrow->setActive(false);
+    if (!slider) return;
     const float v = slider->value();
     // Only the part of a sweep beyond the farthest point sewn counts, and the step onto an end
     // of the track turns the needle instead of sewing.

@@ -19,6 +19,7 @@
 #include "engine/ui/ui_input_system.h"
 #include "game/drag_drop/drag_line.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/scene_manager/scene_management.h"
 #include "game/tailor/tailor.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "scene_play_fixture.h"
@@ -285,6 +286,22 @@ TEST_F(SewingTest, TheFullClothFinishesOnceAndGoesBackToTheMap) {
     }
 }
 
+TEST_F(SewingTest, TheRouterReadsTheFinishOfTheSewingOnTheMainCamera) {
+    for (const bool finished : {true, false}) {
+        SCOPED_TRACE(finished ? "finished" : "left early");
+        prefs().setInt("tutorialOrder", 4);
+        openWith({1, 0, 0, 0, 0, 0});
+        tailor().setEnabled(false);  // so that only the router marks the shop
+        tailor().finalFlag = finished;
+        component<SceneManagement>("Main Camera").loadScene("Map");
+        frames(2);
+        EXPECT_EQ(shop().returnFlag, finished);
+        EXPECT_EQ(shop().backFlag, !finished);
+        EXPECT_EQ(prefs().getInt("tutorialOrder"), finished ? 5 : 4);
+        seconds(2.2f);
+    }
+}
+
 // While the finished cloth is shown, the saves write the rope as taken and the cloth as sewn; the
 // fields wait for the map. The finish itself saves so, in the commit of its own frame.
 TEST_F(SewingTest, SavesDuringTheFinishWriteTheClothOnItsWay) {
@@ -306,6 +323,15 @@ TEST_F(SewingTest, SavesDuringTheFinishWriteTheClothOnItsWay) {
     EXPECT_EQ(shop().generatedColoredRope, 4);
     EXPECT_EQ(shop().generatedGreenRope, 3);
     EXPECT_EQ(component<GameLevelController>("GameLevelStatus").greenCloth, 2);
+
+    // A purse that cannot hold one more cloth keeps the most it can.
+    prefs().setInt("GreenCloth", INT_MAX);
+    openWith({0, 0, 1, 0, 0, 0});
+    clothOf(640);
+    needleTo(0.5f);
+    ASSERT_TRUE(tailor().finalFlag);
+    EXPECT_EQ(prefs().getInt("GreenCloth"), INT_MAX);
+    EXPECT_EQ(prefs().getInt("ColoredGreenRopeGenerated"), 0);
 }
 
 }  // namespace

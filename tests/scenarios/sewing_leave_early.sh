@@ -13,6 +13,11 @@ wait 2.5
 expect scene Tailor
 expect field "Main Camera" Tailor.selectedRope "Blue"
 tap Canvas/Panel/Colors/Yellow
+# A needle set from outside its track stays on it.
+set field "Canvas/Slider" Slider.value 1.7
+expect field "Canvas/Slider" Slider.value 1
+set field "Canvas/Slider" Slider.value -3
+expect field "Canvas/Slider" Slider.value 0
 drag ThreadRest/ThreadEnd to "Canvas/Slider/Handle Slide Area/Handle" 1.2
 wait 0.5
 path -4.4 0.6  4.7 0.6  1.5
