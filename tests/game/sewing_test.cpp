@@ -174,6 +174,14 @@ TEST_F(SewingTest, APullOfSixLengthensTheInnerLinksToFourTenths) {
     links(0.4f);
     release({origin.x, origin.y - 6.0f});
     links(0.2f);
+
+    // Let go beside the needle, the thread falls back to its resting place and the spool stops
+    // winding it in once the end is home.
+    seconds(4);
+    const float wound = object("Spool")->transform().localRotation();
+    seconds(1);
+    EXPECT_EQ(object("Spool")->transform().localRotation(), wound);
+    EXPECT_LT(distance(object(kThreadEnd)->transform().localPosition().xy(), engine::Vec2{0, -1.384f}), 0.5f);
 }
 
 TEST_F(SewingTest, ReleasedOnTheNeedleTheThreadIsTiedOnAndTheNeedleMayMove) {

@@ -136,7 +136,7 @@ def thread_button(i, name):
                        "onClick": [call("setRopeColor", path, target="Canvas/Panel", component="TailorColorController")]}], [
         obj("Marker", [rect((-25, 0), (150, 178)), image(art("selected"), raycastTarget=False)], active=False),
         obj("Count", [rect((56, -44), (56, 50)), text("0", 38, INK, font="DejaVuSans-Bold", raycastTarget=False)]),
-        obj("Mark", [rect((-25, 0), (50, 50)), image("marks/" + name.lower(), raycastTarget=False)]),
+        obj("Mark", [rect((-26, 1), (42, 42)), image("marks/" + name.lower(), raycastTarget=False)]),
     ])
 
 tray = obj("Panel", [
