@@ -45,9 +45,7 @@ void Tailor::fixedUpdate() {
         edge->offset = {0.0f, -std::clamp(clothLength(), kSewingEdgeNearest, kSewingEdgeFarthest)};
 }
 
-float Tailor::clothLength() const {
-    return scroll ? engine::RectTransform::of(scroll->gameObject()).size().y : 0.0f;
-}
+float Tailor::clothLength() const { return scroll ? engine::RectTransform::of(scroll->gameObject()).size().y : 0.0f; }
 
 void Tailor::sliderValueChanged() {
     const float length = clothLength();

@@ -19,12 +19,12 @@ public:
     static constexpr float kLengthPerSweep = 240.0f;  // sewn by one whole sweep of the slider
     static constexpr int kTailorLayer = 8;            // the collision layer "Tailor": the cloth's
 
-    std::string selectedRope = "Red";  // the thread's colour
-    float direction = 1.0f;            // 1: the sweep runs toward slider value 1; 0: toward 0
-    float maxDirectionVal = 0.0f;      // the farthest slider value sewn on this sweep
-    float startValue = 0.0f;           // the cloth length shown
-    float lerpValue = 0.0f;            // the length it eases toward
-    bool finalFlag = false;            // read by the router and the pending-return saves
+    std::string selectedRope = "Red";        // the thread's colour
+    float direction = 1.0f;                  // 1: the sweep runs toward slider value 1; 0: toward 0
+    float maxDirectionVal = 0.0f;            // the farthest slider value sewn on this sweep
+    float startValue = 0.0f;                 // the cloth length shown
+    float lerpValue = 0.0f;                  // the length it eases toward
+    bool finalFlag = false;                  // read by the router and the pending-return saves
     engine::Ref<engine::Slider> slider;      // the needle; its handle is child 0 of its child 2
     engine::Ref<engine::ScrollRect> scroll;  // the cloth: "Scroll View", with a box collider
     engine::Ref<engine::GameObject> arrow;   // the hint, until the needle first moves

@@ -49,10 +49,12 @@ protected:
         // The room, with the two hub children it talks to, started before it as the hub is.
         engine::Json room = fileJson("scenes/Tailor.json");
         auto& objects = room["objects"];
-        objects.insert(objects.begin(), engine::Json::parse(
-                                            R"({"name": "TailorController", "components": [{"type": "TailorAreaController"}]})"));
-        objects.insert(objects.begin(), engine::Json::parse(
-                                            R"({"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]})"));
+        objects.insert(
+            objects.begin(),
+            engine::Json::parse(R"({"name": "TailorController", "components": [{"type": "TailorAreaController"}]})"));
+        objects.insert(
+            objects.begin(),
+            engine::Json::parse(R"({"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]})"));
         addScene("Tailor", room.dump());
     }
 
@@ -107,8 +109,12 @@ TEST_F(SewingTest, TheThreadsInStockAreOfferedAndTheFirstIsPutOnAtOnce) {
     const std::vector<Case> cases = {
         {"one blue and two yellow", {0, 1, 0, 2, 0, 0}, "Red", "Blue", {"0", "1", "0", "2", "0", "0"}, kBlue},
         {"red keeps the room's red", {1, 0, 0, 0, 0, 3}, "Red", "Red", {"1", "0", "0", "0", "0", "3"}, kRed},
-        {"broken counts and an unknown selection", {-2, INT_MAX, 0, 0, 0, 0}, "Pink", "Blue",
-         {"0", "2147483647", "0", "0", "0", "0"}, kBlue},
+        {"broken counts and an unknown selection",
+         {-2, INT_MAX, 0, 0, 0, 0},
+         "Pink",
+         "Blue",
+         {"0", "2147483647", "0", "0", "0", "0"},
+         kBlue},
         {"no colour at all", {0, 0, 0, 0, 0, 0}, "Red", "", {"0", "0", "0", "0", "0", "0"}, kRed},
     };
     for (const Case& c : cases) {
@@ -211,11 +217,11 @@ TEST_F(SewingTest, OnlyTheStretchPastTheFarthestPointSewsAndTheEndsTurnTheNeedle
     };
     const std::vector<Step> steps = {
         {0.5f, 120, 1, {}},
-        {0.3f, 120, 1, {}},                         // back along the same sweep: nothing
-        {0.7f, 168, 1, {}},                         // (0.7 - 0.5) x 240 more
-        {1.0f, 168, 0, {"a_sounds/sew_forward"}},   // the step onto the end sews nothing and turns
-        {0.8f, 168, 0, {"a_sounds/sew_forward"}},   // above the farthest point: nothing
-        {0.4f, 240, 0, {"a_sounds/sew_forward"}},   // the farthest point stays 0.7 across the turn
+        {0.3f, 120, 1, {}},                        // back along the same sweep: nothing
+        {0.7f, 168, 1, {}},                        // (0.7 - 0.5) x 240 more
+        {1.0f, 168, 0, {"a_sounds/sew_forward"}},  // the step onto the end sews nothing and turns
+        {0.8f, 168, 0, {"a_sounds/sew_forward"}},  // above the farthest point: nothing
+        {0.4f, 240, 0, {"a_sounds/sew_forward"}},  // the farthest point stays 0.7 across the turn
         {0.0f, 240, 1, {"a_sounds/sew_forward", "a_sounds/sew_back"}},
         {0.25f, 240, 1, {"a_sounds/sew_forward", "a_sounds/sew_back"}},  // not yet past 0.4
         {0.5f, 264, 1, {"a_sounds/sew_forward", "a_sounds/sew_back"}},
