@@ -6,6 +6,7 @@
 #include "game/tailor/tailor.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
+#include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
 
@@ -73,7 +74,7 @@ void GameLevelController::setTotalCoin() {
 
 int GameLevelController::clothingStock() const {
     int sum = 0;
-    for (const auto& cloth : kCloths) sum += this->*cloth.field;
+    for (const auto& cloth : kCloths) sum = saturatingAdd(sum, this->*cloth.field);  // a full stock stays full
     return sum;
 }
 
