@@ -38,7 +38,7 @@ void Tailor::update() {
     cloth.setSizeDelta({cloth.sizeDelta().x, startValue});
 }
 
-// The sewing edge sits at the cloth's lower end, within reach of the needle whatever the length.
+// The sewing edge follows the growing cloth's lower end, between 100 and 570 below its top.
 void Tailor::fixedUpdate() {
     if (!scroll) return;
     if (auto* edge = scroll->gameObject().getComponent<engine::BoxCollider2D>())
