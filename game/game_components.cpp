@@ -17,6 +17,7 @@
 #include "game/sound_manager/music_manager.h"
 #include "game/sound_manager/sound_and_music.h"
 #include "game/sound_manager/sound_manager.h"
+#include "game/tailor/sewing_components.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
@@ -225,6 +226,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerShearing(registry);
     registerSpinning(registry);
     registerDyeing(registry);
+    registerSewing(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "game/tailor/tailor.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
-#include "game/utility/checkpoint.h"
 #include "game/utility/saturating.h"
 #include "game/utility/services.h"
 #include "game/utility/widgets.h"
@@ -88,8 +88,9 @@ void GameLevelController::save() {
     prefs().setInt("TotalCoin", totalCoin);
 
     // A cloth sewn in the scene still shown is saved as if the map had credited it already.
-    const bool clothPending = activeScene() == "Tailor" && fieldFlag("Main Camera", "Tailor", "finalFlag");
-    const std::string sewn = clothPending ? fieldString("Main Camera", "Tailor", "selectedRope").value_or("") : "";
+    const Tailor* sewing = activeScene() == "Tailor" ? findComponent<Tailor>("Main Camera") : nullptr;
+    const bool clothPending = sewing && sewing->finalFlag;
+    const std::string sewn = clothPending ? sewing->selectedRope : "";
     if (clothPending && !clothOf(sewn)) return;
     saveCounts(*this, kCloths, sewn, 1);
 }

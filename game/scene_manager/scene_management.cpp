@@ -16,6 +16,7 @@
 #include "game/rope/yarn_area_controller.h"
 #include "game/sound_manager/music_manager.h"
 #include "game/sound_manager/sound_manager.h"
+#include "game/tailor/tailor.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/services.h"
@@ -83,7 +84,7 @@ const std::array<ReturnStage, 4>& returnStages() {
         {[] { return finished<InputManager, &InputManager::finishFlag>("Mask Camera"); }, "SheepController", 2},
         {[] { return finished<RopeCreator, &RopeCreator::finishFlag>("Main Camera"); }, "YarnController", 3},
         {[] { return finished<DragItem, &DragItem::finishFlag>("Ip"); }, "BoilerController", 4},
-        {[] { return fieldFlag("Main Camera", "Tailor", "finalFlag"); }, "TailorController", 5},
+        {[] { return finished<Tailor, &Tailor::finalFlag>("Main Camera"); }, "TailorController", 5},
     }};
     return table;
 }

@@ -5,6 +5,7 @@
 #include "game/boiler/boiler_area_controller.h"
 #include "game/boiler/boiler_color_controller.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/tailor/tailor.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/checkpoint.h"
@@ -92,7 +93,8 @@ void TailorAreaController::save() {
         saveWithPending(+1, dyed ? dyed : "");
     } else if (activeScene() == "Tailor" && returnFlag) {
         // A sewn rope not yet taken off.
-        saveWithPending(-1, fieldString("Main Camera", "Tailor", "selectedRope").value_or(""));
+        const Tailor* sewing = findComponent<Tailor>("Main Camera");
+        saveWithPending(-1, sewing ? sewing->selectedRope : "");
     } else {
         saveWithPending(0, "");
     }
