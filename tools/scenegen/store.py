@@ -156,7 +156,7 @@ for look in range(1, 7):
     ], [
         obj("BubbleAnchor", position=[1.75, 2.45]),
         obj("CoinLabel", [sprite("icons/coin", COIN, enabled=False), {"type": "CoinEarnAnim", "enabled": False}], [
-            obj("Amount", [world_text("+0", 64, COIN + 1, "#FFF3D6FF")], position=[1.05, 0, -0.01], active=False),
+            obj("Amount", [world_text("+0", 72, COIN + 1, "#2F7A37FF")], position=[1.05, 0, -0.01], active=False),
         ], position=[-0.5, 1.2, -0.2]),
     ]))
 
