@@ -44,12 +44,13 @@ struct OrderBoard {
     std::function<void()> finalObject;
 };
 
-// PENDING (order book): the order board's component does not exist yet. Until it does, this
-// name-based step finds nothing and a delivery to a board ends once its slot is ticked; it is to
-// become a typed look-up of the board component on "TaskManager".
+// The order board on "TaskManager". Its component is not in the game yet, so this name-based
+// step finds nothing and a delivery to a board ends once its slot is ticked.
 std::optional<OrderBoard> orderBoard() {
     engine::GameObject* manager = find("TaskManager");
     if (!manager) return std::nullopt;
+    // PENDING (order book): a typed look-up of the board component on `manager`, giving its
+    // taskList and its finalObject().
     return std::nullopt;
 }
 
