@@ -78,12 +78,19 @@ SCRIPT
     check "killed${pause:+ after a pause}: paid once" test "$(pref TotalCoin)" = $((coins + 3))
 done
 
-# Leaving early through the back button sells nothing.
+# Leaving early through the back button sells nothing (after a try of the scroll zone).
 set_pref BlueCloth 1
 cat > "$work/early.script" <<SCRIPT
 tap StoreTimer
 wait 2.5
 expect scene Store
+# A finger resting on a scroll zone at the shelf's end scrolls it; lifted, it stops.
+press ShelfCanvas/ScrollRight
+frames 3
+expect field "Main Camera" ScrollDragDrop.moveScroll true
+release
+frames 1
+expect field "Main Camera" ScrollDragDrop.moveScroll false
 wait 1
 tap BackButton
 wait 2.5
