@@ -109,7 +109,8 @@ def row(i, name, label):
     ])
 
 final = obj("FinalCanvas", [{"type": "Canvas", "sortingOrder": 30}, rect(size=(2732, 1536))], [
-    obj("FinalPanel", [stretch(), image(color="#2A222699")], [
+    # The dim reaches past the widest screen the view shows (2.4:1), not only the 16:9 canvas.
+    obj("FinalPanel", [rect((0, 0), (3800, 1700)), image(color="#2A222699")], [
         obj("Card", [rect((0, 30), (1100, 860)), image("a_store/final_panel")], [
             obj("Title", [rect((0, 330), (900, 120)), text("Sold out!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
             obj("Rows", [rect((0, 0), (860, 500))], [row(i, *r) for i, r in enumerate(ROWS)]),
