@@ -18,6 +18,7 @@
 #include "game/sound_manager/sound_and_music.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/tailor/sewing_components.h"
+#include "game/store/store_components.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
@@ -227,6 +228,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerSpinning(registry);
     registerDyeing(registry);
     registerSewing(registry);
+    registerStore(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

@@ -4,7 +4,6 @@ CREAM = "#FFF3D6FF"
 BROWN = "#5E3B1EFF"
 
 PLACES = {
-    "Store": ("a_scenes/store", "The shop", True),
     "Help": ("a_scenes/help", "The order board", False),
 }
 
