@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/store/task_manager.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/services.h"
@@ -80,8 +81,7 @@ int* GameLevelController::clothOf(std::string_view colorName) { return countOf(*
 
 void GameLevelController::save() {
     if (inTutorial) return;
-    if (fieldFlag("TaskManager", "TaskManager", "success"))
-        gameLevel = fieldInt("TaskManager", "TaskManager", "newLevel").value_or(gameLevel);
+    if (const auto* board = findComponent<TaskManager>("TaskManager"); board && board->success) gameLevel = board->newLevel;
     prefs().setInt("GameLevel", gameLevel);
     prefs().setInt("TotalCoin", totalCoin);
 

@@ -8,7 +8,6 @@ PLACES = {
     "Sound": ("a_scenes/sound", "The dye house", True),
     "Tailor": ("a_scenes/tailor", "The tailor's room", True),
     "Store": ("a_scenes/store", "The shop", True),
-    "Help": ("a_scenes/help", "The order board", False),
 }
 
 for scene, (background, title, has_other) in PLACES.items():
