@@ -74,6 +74,7 @@ void CarController::arrived(CarState next) {
             break;
         case CarState::doorClose: setTiresMovement(true); break;
         case CarState::gone:
+            setTiresMovement(false);  // out of sight, but a van that has left is a van at rest
             // SHELF if (auto* shelf = findComponent<StoreClothesController>("ObjectPanelScroll")) shelf->setFinalPanel(false);
             break;
         default: break;

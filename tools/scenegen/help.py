@@ -48,11 +48,11 @@ def slot(color, at):
     # ones) and the colour's shape on a cream tag. A drawn board's slots are named and dressed by
     # the code, so there they start plain.
     tint = {"color": color_code(color)} if color else {}
-    mark = [sprite("marks/" + color.lower(), MARK)] if color else []
+    mark = sprite("marks/" + color.lower(), MARK) if color else {"type": "SpriteRenderer", "sortingOrder": MARK}
     return obj(color or "Slot", [sprite(art("shirt"), SLOT, **tint)], [
         obj("Check", [sprite(art("check"), CHECK)], position=[0.3, 0.22]),
         obj("Tag", [sprite(art("tag"), TAG)], [
-            obj("Mark", mark, scale=[0.6, 0.6]),
+            obj("Mark", [mark], scale=[0.6, 0.6]),
         ], position=[-0.33, -0.27]),
     ], position=list(at))
 
