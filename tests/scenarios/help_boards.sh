@@ -51,6 +51,21 @@ launch level1 0 --scene Map
 check "level 1 leaves its two orders open" test "$(pref taskListCount)" = 2
 check "the level is unchanged" test "$(pref GameLevel)" = 1
 
+# Left before the van has opened its doors: no board came up, and the level stays as it was.
+fresh_store 3
+{ cat "$work/enter.part"; cat <<'SCRIPT'
+wait 0.5
+tap BackButton
+wait 2.5
+expect scene Map
+expect field GameLevelStatus GameLevelController.gameLevel 3
+quit
+SCRIPT
+} > "$work/early.script"
+launch early 0 --scene Map
+check "an early leave keeps the level" test "$(pref GameLevel)" = 3
+check "and saves no board" test "$(pref taskListCount)" = 0
+
 # Level 3 left with one "Blue" delivered: the first "Blue" slot reopens, the second shows the tick.
 fresh_store 3
 set_pref taskListCount int 2
