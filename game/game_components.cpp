@@ -16,6 +16,7 @@
 #include "game/sound_manager/music_manager.h"
 #include "game/sound_manager/sound_and_music.h"
 #include "game/sound_manager/sound_manager.h"
+#include "game/store/store_components.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
@@ -222,6 +223,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerStations(registry);
     registerDragDrop(registry);
     registerShearing(registry);
+    registerStore(registry);
     registerHelp(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);

@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "game/help/rotate_anim.h"
-// SHELF #include "game/store/store_clothes_controller.h"
+#include "game/store/store_clothes_controller.h"
 #include "game/utility/services.h"
 
 namespace game {
@@ -75,7 +75,7 @@ void CarController::arrived(CarState next) {
         case CarState::doorClose: setTiresMovement(true); break;
         case CarState::gone:
             setTiresMovement(false);  // out of sight, but a van that has left is a van at rest
-            // SHELF if (auto* shelf = findComponent<StoreClothesController>("ObjectPanelScroll")) shelf->setFinalPanel(false);
+            if (auto* shelf = findComponent<StoreClothesController>("ObjectPanelScroll")) shelf->setFinalPanel(false);
             break;
         default: break;
     }

@@ -115,12 +115,95 @@ hint = obj("Hint", [{"type": "Animation", "clips": ["help/hint"]}, {"type": "Hel
 ], position=[2.5, 1.5], rotation=40)
 
 
+# The clothes shelf along the top of the screen: six folded cloths on a scroll view, each with its
+# stock count and its colour's shape; a cloth pulled down out of it becomes a drag copy that
+# follows the finger. It stays clear of the back button on a 4:3 screen.
+SHELF_AT, SHELF_SIZE = (80, 540), (1640, 290)
+ITEM_SIZE, ITEM_SPACING = 210, 240
+SHELF_COLORS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple"]
+CLOTH_PICTURE = "icons/cloth"  # the scene controller draws one of the four at the start
+
+def shelf_item(color, x):
+    return obj(color, [
+        rect((x, 0), (ITEM_SIZE, ITEM_SIZE)), image(CLOTH_PICTURE, color=color_code(color)),
+        {"type": "BoxCollider2D", "size": [ITEM_SIZE, ITEM_SIZE], "isTrigger": True},
+        {"type": "ScrollItem", "count": 1},
+    ], [
+        obj("Count", [rect((72, -70), (86, 86)), image("ui/badge", raycastTarget=False)], [
+            obj("Label", [rect((0, 0), (86, 86)), text("0", 46, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
+        ]),
+        obj("Tag", [rect((-72, -70), (72, 72)), image(art("tag"), raycastTarget=False)], [
+            obj("Mark", [rect((0, 0), (52, 52)), image("marks/" + color.lower(), raycastTarget=False)]),
+        ]),
+    ])
+
+def scroll_zone(name, x, icon_flip, enter, leave):
+    zone = lambda method: call(method, component="ScrollDragDrop")
+    return obj(name, [rect((x, 0), (90, SHELF_SIZE[1] - 40)), image(color="#FFFFFF00"),
+                      {"type": "EventTrigger", "pointerEnter": [zone(enter)], "pointerExit": [zone(leave)]}], [
+        obj("Arrow", [rect((0, 0), (60, 60), ), image("icons/back", raycastTarget=False)], scale=[icon_flip, 1]),
+    ])
+
 def shelf():
-    return []
+    n = len(SHELF_COLORS)
+    items = [shelf_item(c, (i - (n - 1) / 2) * ITEM_SPACING) for i, c in enumerate(SHELF_COLORS)]
+    half = SHELF_SIZE[0] / 2 - 45
+    panel = obj("ObjectPanelScroll", [
+        rect(SHELF_AT, SHELF_SIZE), image("ui/panel"),
+        {"type": "ScrollRect", "content": "ShelfCanvas/ObjectPanelScroll/Content", "horizontal": True, "vertical": False,
+         "movementType": "Elastic"},
+        {"type": "BoxCollider2D", "size": list(SHELF_SIZE), "isTrigger": True},
+        dict({"type": "StoreClothesController", "panel": "FinalCanvas/FinalPanel",
+              "taskText": "FinalCanvas/FinalPanel/Delivered/Count", "sellText": "FinalCanvas/FinalPanel/Sold/Count",
+              "levelCoinText": "FinalCanvas/FinalPanel/Earned/Count", "totalCoinText": "FinalCanvas/FinalPanel/Purse/Count"},
+             **{c.lower() + "ClothObj": "ShelfCanvas/ObjectPanelScroll/Content/" + c for c in SHELF_COLORS}),
+    ], [
+        obj("Content", [rect((0, 0), (n * ITEM_SPACING, SHELF_SIZE[1]))], items),
+        scroll_zone("ScrollLeft", -half, 1, "scrollLeftEnter", "scrollLeftExit"),
+        scroll_zone("ScrollRight", half, -1, "scrollRightEnter", "scrollRightExit"),
+    ])
+    return [
+        obj("Copies"),  # the drag copies, at the world origin
+        canvas([panel], name="ShelfCanvas", order=10),
+    ]
+
+def final_row(name, label, icon, y):
+    return obj(name, [rect((0, y), (700, 110))], [
+        obj("Icon", [rect((-290, 0), (96, 96)), image(icon, raycastTarget=False)]),
+        obj("Label", [rect((-60, 0), (360, 100)), text(label, 54, BROWN, align="MiddleLeft", raycastTarget=False)]),
+        obj("Count", [rect((250, 0), (200, 100)), text("0", 64, BROWN, align="MiddleRight", font="DejaVuSans-Bold",
+                                                      raycastTarget=False)]),
+    ])
+
+# The end of the visit: what was brought, and the way back to the farm.
+final_panel = canvas([
+    obj("FinalPanel", [stretch(), image(color="#2A222680")], [
+        obj("Card", [rect((0, 0), (1000, 900)), image("ui/panel")], [
+            obj("Title", [rect((0, 330), (900, 130)), text("Orders done!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
+        ]),
+        final_row("Delivered", "Delivered", "icons/cloth", 190),
+        final_row("Sold", "Sold", "icons/cloth", 80),
+        final_row("Earned", "Earned", "icons/coin", -30),
+        final_row("Purse", "Coins", "icons/coin", -140),
+        obj("ContinueButton", [rect((0, -320), (170, 170)), image("ui/round_button"),
+                               button(call("closeFinalPanel", target="ShelfCanvas/ObjectPanelScroll", component="StoreClothesController"))], [
+            obj("Icon", [rect((0, 0), (104, 104)), image("icons/back", raycastTarget=False)], scale=[-1, 1]),
+        ]),
+    ], active=False),
+], name="FinalCanvas", order=30)
+
+write("templates", "HelpClothCopy", obj("HelpClothCopy", [
+    sprite(CLOTH_PICTURE, 9),
+    {"type": "BoxCollider2D", "size": [2.1, 2.1], "isTrigger": True},
+    {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
+    {"type": "ScrollItem"},
+]))
 
 
 scene = {"objects": [
-    camera({}),
+    obj("Main Camera", [{"type": "Camera", "orthographicSize": 7.68}, {"type": "SceneManagement"},
+                        {"type": "ScrollDragDrop", "spawnItem": "HelpClothCopy", "spawnContainer": "Copies",
+                         "scrollPanel": "ShelfCanvas/ObjectPanelScroll"}], tag="MainCamera", position=[0, 0, -10]),
     sound_and_music(),
     other_sounds(),
     sprite_obj("Background", "a_scenes/help", order=BACKGROUND),
@@ -128,12 +211,14 @@ scene = {"objects": [
     manager,
     hint,
 ] + shelf() + [
+    final_panel,
+    # Above the final panel, so that the way back stays at hand whatever is shown.
     canvas([
         obj("BackButton", [rect((-1230, 640), (150, 150)), image("ui/round_button"), button(call("loadScene", "Map")),
                            {"type": "SetUIForScreen", "setPosition": "upLeft"}], [
             obj("Icon", [rect((0, 0), (96, 96)), image("icons/back", raycastTarget=False)]),
         ]),
-    ]),
+    ], name="TopCanvas", order=40),
     {"template": "LoadingCover"},
 ]}
 write("scenes", "Help", scene)
