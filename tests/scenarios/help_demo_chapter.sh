@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The demo's help chapter on its own, from a store as the store chapter leaves it: the first
+# visit's red cloth goes onto the level-1 board, which is left half done.
+source "$(dirname "$0")/launches.bash" "$@"
+chapter=$(dirname "$0")/../../assets/demo/60-help.script
+for key in tutorialOrder:6 GameLevel:1 TotalCoin:3; do
+    "$woolroad" prefs set "${key%%:*}" int "${key#*:}" --prefs "$db"
+done
+{ cat "$chapter"; echo quit; } > "$work/chapter.script"
+launch chapter 0 --scene Map
+for key in HelpScene:1 RedCloth:0 taskListCount:1 taskList0:Red GameLevel:1 TotalCoin:3 HelpFirstTime:1; do
+    check "$key" test "$(pref "${key%%:*}")" = "${key#*:}"
+done
+
+# And the whole demo from a fresh store plays through the help scene to the same keys.
+rm -f "$db"*
+"$woolroad" --headless --demo --prefs "$db" > "$work/demo.out" 2>&1
+check "the demo plays to its end" test $? -eq 0
+check "the demo went through the help scene" grep -q "scene loaded: Help" "$work/demo.out"
+for key in HelpScene:1 RedCloth:0 taskListCount:1 taskList0:Red GameLevel:1; do
+    check "after the demo, $key" test "$(pref "${key%%:*}")" = "${key#*:}"
+done
+finish "help chapter"
