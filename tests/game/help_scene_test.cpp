@@ -1,13 +1,17 @@
 // The help scene's van (its drive, doors and wheels) and the help check on the hint's animation.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation.h"
 #include "game/help/car_controller.h"
 #include "game/help/help_checker.h"
 #include "game/help/rotate_anim.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/store/task_manager.h"
 #include "scene_play_fixture.h"
 
 namespace game {
@@ -129,6 +133,70 @@ TEST_F(HelpCheckerTest, WithoutTheHubTheCheckWaitsAndTheHintKeepsPlaying) {
     EXPECT_TRUE(component<engine::Animation>("Hint").isPlaying());
     EXPECT_TRUE(object("Hint")->getComponent<HelpChecker>());
     EXPECT_EQ(prefs().getInt("HelpFirstTime"), 1);
+}
+
+// The real help scene at level 1, with the hub's purse beside it and two red cloths in stock.
+class HelpVisitTest : public testing::ScenePlayTest {
+protected:
+    void SetUp() override {
+        const std::string assets = WOOLROAD_ASSETS;
+        for (const char* name : {"TaskBoard1", "TaskBoard2", "TaskBoard3", "TaskBoard4", "TaskBoard5", "TaskBoard6",
+                                 "TaskBoardR", "HelpClothCopy", "LoadingCover"})
+            addTemplate(name, fileText(assets + "/templates/" + name + ".json"));
+        engine::Json scene = engine::Json::parse(fileText(assets + "/scenes/Help.json"));
+        // First, so that the purse has read the save before the shelf is dressed from it.
+        auto& objects = scene["objects"];
+        objects.insert(objects.begin(),
+                       engine::Json::parse(R"({"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]})"));
+        addScene("Map", R"({"objects": []})");
+        prefs().setInt("GameLevel", 1);
+        prefs().setInt("HelpScene", 1);
+        prefs().setInt("RedCloth", 2);
+        play("Help", scene.dump());
+        seconds(3.8f);  // the van drives in and opens its doors
+        ASSERT_EQ(component<CarController>("Van").state, State::wait);
+    }
+    static std::string fileText(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Pulls a cloth straight down out of the shelf (from its top edge: this small screen needs the
+    // cloth's whole height for the 20 pixels that make a pull) and lets it go on the board.
+    void bring(const std::string& color) {
+        const engine::Vec2 item = object("ShelfCanvas/ObjectPanelScroll/Content/" + color)->transform().position().xy();
+        press(item + engine::Vec2{0, 1.0f});
+        moveTo(item + engine::Vec2{0, -0.8f});
+        moveTo(item + engine::Vec2{0, -0.85f});
+        frames(1);
+        moveTo({6.2f, -0.6f});
+        frames(2);
+        release({6.2f, -0.6f});
+        frames(2);
+    }
+    engine::GameObject& finalPanel() { return *object("FinalCanvas/FinalPanel"); }
+};
+
+TEST_F(HelpVisitTest, TheLastClothCompletingTheBoardOpensTheFinalPanelThenTheGoneVanOpensItAgain) {
+    bring("Red");
+    EXPECT_EQ(component<TaskManager>("TaskManager").taskList, std::vector<std::string>{"Red"});
+    EXPECT_FALSE(finalPanel().activeSelf());
+    bring("Red");
+    EXPECT_TRUE(component<TaskManager>("TaskManager").success);
+    EXPECT_FALSE(finalPanel().activeSelf()) << "with the board complete, the panel waits two seconds";
+    seconds(1.8f);
+    EXPECT_FALSE(finalPanel().activeSelf());
+    seconds(0.3f);
+    ASSERT_TRUE(finalPanel().activeSelf());
+
+    finalPanel().setActive(false);  // so that the second opening shows
+    EXPECT_EQ(component<CarController>("Van").state, State::doorClose);
+    seconds(1.26f + 26.2f / 7.5f - 0.2f);
+    EXPECT_FALSE(finalPanel().activeSelf()) << "the van is still on its way out";
+    seconds(0.4f);
+    EXPECT_EQ(component<CarController>("Van").state, State::none);
+    EXPECT_TRUE(finalPanel().activeSelf()) << "once the van has gone the panel opens at once";
 }
 
 }  // namespace
