@@ -114,6 +114,8 @@ void registerStore(engine::Registry& registry) {
     registerSceneController(registry);
     registerCustomers(registry);
     registerMethods(engine::ComponentMethods::global());
+    // The shelf finds the scene controller and the sound players by name.
+    registry.requireObjects("Store", {"ObjectPanelScroll", "Sound", "Other"});
 }
 
 }  // namespace game

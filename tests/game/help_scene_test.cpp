@@ -141,7 +141,7 @@ protected:
     void SetUp() override {
         const std::string assets = WOOLROAD_ASSETS;
         for (const char* name : {"TaskBoard1", "TaskBoard2", "TaskBoard3", "TaskBoard4", "TaskBoard5", "TaskBoard6",
-                                 "TaskBoardR", "HelpClothCopy", "LoadingCover"})
+                                 "TaskBoardR", "ShelfCloth", "LoadingCover"})
             addTemplate(name, fileText(assets + "/templates/" + name + ".json"));
         engine::Json scene = engine::Json::parse(fileText(assets + "/scenes/Help.json"));
         // First, so that the purse has read the save before the shelf is dressed from it.

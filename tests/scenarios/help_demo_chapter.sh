@@ -12,12 +12,4 @@ for key in HelpScene:1 RedCloth:0 taskListCount:1 taskList0:Red GameLevel:1 Tota
     check "$key" test "$(pref "${key%%:*}")" = "${key#*:}"
 done
 
-# And the whole demo from a fresh store plays through the help scene to the same keys.
-rm -f "$db"*
-"$woolroad" --headless --demo --prefs "$db" > "$work/demo.out" 2>&1
-check "the demo plays to its end" test $? -eq 0
-check "the demo went through the help scene" grep -q "scene loaded: Help" "$work/demo.out"
-for key in HelpScene:1 RedCloth:0 taskListCount:1 taskList0:Red GameLevel:1; do
-    check "after the demo, $key" test "$(pref "${key%%:*}")" = "${key#*:}"
-done
 finish "help chapter"

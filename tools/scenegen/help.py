@@ -121,7 +121,7 @@ hint = obj("Hint", [{"type": "Animation", "clips": ["help/hint"]}, {"type": "Hel
 SHELF_AT, SHELF_SIZE = (80, 540), (1640, 290)
 ITEM_SIZE, ITEM_SPACING = 210, 240
 SHELF_COLORS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple"]
-CLOTH_PICTURE = "icons/cloth"  # the scene controller draws one of the four at the start
+CLOTH_PICTURE = "a_clothes/katli1"  # the scene controller draws one of the four at the start
 
 def shelf_item(color, x):
     return obj(color, [
@@ -149,7 +149,7 @@ def shelf():
     items = [shelf_item(c, (i - (n - 1) / 2) * ITEM_SPACING) for i, c in enumerate(SHELF_COLORS)]
     half = SHELF_SIZE[0] / 2 - 45
     panel = obj("ObjectPanelScroll", [
-        rect(SHELF_AT, SHELF_SIZE), image("ui/panel"),
+        rect(SHELF_AT, SHELF_SIZE), image("a_store/shelf"),
         {"type": "ScrollRect", "content": "ShelfCanvas/ObjectPanelScroll/Content", "horizontal": True, "vertical": False,
          "movementType": "Elastic"},
         {"type": "BoxCollider2D", "size": list(SHELF_SIZE), "isTrigger": True},
@@ -178,7 +178,7 @@ def final_row(name, label, icon, y):
 # The end of the visit: what was brought, and the way back to the farm.
 final_panel = canvas([
     obj("FinalPanel", [stretch(), image(color="#2A222680")], [
-        obj("Card", [rect((0, 0), (1000, 900)), image("ui/panel")], [
+        obj("Card", [rect((0, 0), (1000, 900)), image("a_store/final_panel")], [
             obj("Title", [rect((0, 330), (900, 130)), text("Orders done!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
         ]),
         final_row("Delivered", "Delivered", "icons/cloth", 190),
@@ -192,17 +192,11 @@ final_panel = canvas([
     ], active=False),
 ], name="FinalCanvas", order=30)
 
-write("templates", "HelpClothCopy", obj("HelpClothCopy", [
-    sprite(CLOTH_PICTURE, 9),
-    {"type": "BoxCollider2D", "size": [2.1, 2.1], "isTrigger": True},
-    {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
-    {"type": "ScrollItem"},
-]))
 
 
 scene = {"objects": [
     obj("Main Camera", [{"type": "Camera", "orthographicSize": 7.68}, {"type": "SceneManagement"},
-                        {"type": "ScrollDragDrop", "spawnItem": "HelpClothCopy", "spawnContainer": "Copies",
+                        {"type": "ScrollDragDrop", "spawnItem": "ShelfCloth", "spawnContainer": "Copies",
                          "scrollPanel": "ShelfCanvas/ObjectPanelScroll"}], tag="MainCamera", position=[0, 0, -10]),
     sound_and_music(),
     other_sounds(),

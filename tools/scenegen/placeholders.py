@@ -7,7 +7,6 @@ PLACES = {
     "Rope": ("a_scenes/rope", "The spinning workshop", True),
     "Sound": ("a_scenes/sound", "The dye house", True),
     "Tailor": ("a_scenes/tailor", "The tailor's room", True),
-    "Store": ("a_scenes/store", "The shop", True),
 }
 
 for scene, (background, title, has_other) in PLACES.items():
