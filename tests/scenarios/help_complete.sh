@@ -36,9 +36,9 @@ expect active FinalCanvas/FinalPanel false
 wait 4.6
 expect field Van CarController.state "none"
 expect active FinalCanvas/FinalPanel true
-expect text FinalCanvas/FinalPanel/Delivered/Count "6"
+expect text FinalCanvas/FinalPanel/Card/Delivered/Count "6"
 screenshot
-tap FinalCanvas/FinalPanel/ContinueButton
+tap FinalCanvas/FinalPanel/Card/ContinueButton
 wait 2.5
 expect scene Map
 expect field GameLevelStatus GameLevelController.gameLevel 6

@@ -154,8 +154,8 @@ def shelf():
          "movementType": "Elastic"},
         {"type": "BoxCollider2D", "size": list(SHELF_SIZE), "isTrigger": True},
         dict({"type": "StoreClothesController", "panel": "FinalCanvas/FinalPanel",
-              "taskText": "FinalCanvas/FinalPanel/Delivered/Count", "sellText": "FinalCanvas/FinalPanel/Sold/Count",
-              "levelCoinText": "FinalCanvas/FinalPanel/Earned/Count", "totalCoinText": "FinalCanvas/FinalPanel/Purse/Count"},
+              "taskText": "FinalCanvas/FinalPanel/Card/Delivered/Count", "sellText": "FinalCanvas/FinalPanel/Card/Sold/Count",
+              "levelCoinText": "FinalCanvas/FinalPanel/Card/Earned/Count", "totalCoinText": "FinalCanvas/FinalPanel/Card/Purse/Count"},
              **{c.lower() + "ClothObj": "ShelfCanvas/ObjectPanelScroll/Content/" + c for c in SHELF_COLORS}),
     ], [
         obj("Content", [rect((0, 0), (n * ITEM_SPACING, SHELF_SIZE[1]))], items),
@@ -167,27 +167,29 @@ def shelf():
         canvas([panel], name="ShelfCanvas", order=10),
     ]
 
-def final_row(name, label, icon, y):
-    return obj(name, [rect((0, y), (700, 110))], [
-        obj("Icon", [rect((-290, 0), (96, 96)), image(icon, raycastTarget=False)]),
-        obj("Label", [rect((-60, 0), (360, 100)), text(label, 54, BROWN, align="MiddleLeft", raycastTarget=False)]),
-        obj("Count", [rect((250, 0), (200, 100)), text("0", 64, BROWN, align="MiddleRight", font="DejaVuSans-Bold",
-                                                      raycastTarget=False)]),
+def final_row(i, name, label, icon):
+    # On the rows the shared panel card is drawn with.
+    return obj(name, [rect((0, 172 - i * 120), (860, 104))], [
+        obj("Icon", [rect((-370, 0), (84, 84)), image(icon, raycastTarget=False)]),
+        obj("Label", [rect((-70, 0), (480, 90)), text(label, 50, BROWN, align="MiddleLeft", raycastTarget=False)]),
+        obj("Count", [rect((330, 0), (180, 90)), text("0", 58, BROWN, align="MiddleRight", font="DejaVuSans-Bold",
+                                                     raycastTarget=False)]),
     ])
 
 # The end of the visit: what was brought, and the way back to the farm.
 final_panel = canvas([
-    obj("FinalPanel", [stretch(), image(color="#2A222680")], [
-        obj("Card", [rect((0, 0), (1000, 900)), image("a_store/final_panel")], [
-            obj("Title", [rect((0, 330), (900, 130)), text("Orders done!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
-        ]),
-        final_row("Delivered", "Delivered", "icons/cloth", 190),
-        final_row("Sold", "Sold", "icons/cloth", 80),
-        final_row("Earned", "Earned", "icons/coin", -30),
-        final_row("Purse", "Coins", "icons/coin", -140),
-        obj("ContinueButton", [rect((0, -320), (170, 170)), image("ui/round_button"),
-                               button(call("closeFinalPanel", target="ShelfCanvas/ObjectPanelScroll", component="StoreClothesController"))], [
-            obj("Icon", [rect((0, 0), (104, 104)), image("icons/back", raycastTarget=False)], scale=[-1, 1]),
+    obj("FinalPanel", [stretch(), image(color="#2A222699")], [
+        obj("Card", [rect((0, 30), (1100, 860)), image("a_store/final_panel")], [
+            obj("Title", [rect((0, 330), (900, 120)), text("Orders done!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
+            final_row(0, "Delivered", "Brought to the board", "icons/cloth"),
+            final_row(1, "Sold", "Cloths sold", "icons/cloth"),
+            final_row(2, "Earned", "Coins earned", "icons/coin"),
+            final_row(3, "Purse", "Coins in your purse", "icons/coin"),
+            obj("ContinueButton", [rect((0, -350), (440, 150)), image("a_menu/big_button"),
+                                   button(call("closeFinalPanel", target="ShelfCanvas/ObjectPanelScroll",
+                                               component="StoreClothesController"))], [
+                obj("Label", [rect((0, 6), (400, 110)), text("To the farm", 56, CREAM, font="DejaVuSans-Bold", raycastTarget=False)]),
+            ]),
         ]),
     ], active=False),
 ], name="FinalCanvas", order=30)
