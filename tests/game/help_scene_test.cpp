@@ -162,13 +162,15 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    // Pulls a cloth straight down out of the shelf (from its top edge: this small screen needs the
-    // cloth's whole height for the 20 pixels that make a pull) and lets it go on the board.
+    // Pulls a cloth out of the shelf and lets it go on the board. This small screen has fewer
+    // pixels to a unit than the 20 that make a pull within a cloth's height, so the finger goes
+    // down and up the cloth before it leaves the shelf.
     void bring(const std::string& color) {
         const engine::Vec2 item = object("ShelfCanvas/ObjectPanelScroll/Content/" + color)->transform().position().xy();
-        press(item + engine::Vec2{0, 1.0f});
+        press(item);
         moveTo(item + engine::Vec2{0, -0.8f});
-        moveTo(item + engine::Vec2{0, -0.85f});
+        moveTo(item + engine::Vec2{0, 0.8f});
+        moveTo(item + engine::Vec2{0, 0.75f});
         frames(1);
         moveTo({6.2f, -0.6f});
         frames(2);

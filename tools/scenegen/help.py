@@ -119,20 +119,20 @@ hint = obj("Hint", [{"type": "Animation", "clips": ["help/hint"]}, {"type": "Hel
 # stock count and its colour's shape; a cloth pulled down out of it becomes a drag copy that
 # follows the finger. It stays clear of the back button on a 4:3 screen.
 SHELF_AT, SHELF_SIZE = (80, 540), (1640, 290)
-ITEM_SIZE, ITEM_SPACING = 210, 240
+ITEM_SIZE, ITEM_SPACING = (220, 180), 240  # the folded cloths are 2.2 x 1.8
 SHELF_COLORS = ["Red", "Blue", "Green", "Orange", "Yellow", "Purple"]
 CLOTH_PICTURE = "a_clothes/katli1"  # the scene controller draws one of the four at the start
 
 def shelf_item(color, x):
     return obj(color, [
-        rect((x, 0), (ITEM_SIZE, ITEM_SIZE)), image(CLOTH_PICTURE, color=color_code(color)),
-        {"type": "BoxCollider2D", "size": [ITEM_SIZE, ITEM_SIZE], "isTrigger": True},
+        rect((x, 0), ITEM_SIZE), image(CLOTH_PICTURE, color=color_code(color)),
+        {"type": "BoxCollider2D", "size": list(ITEM_SIZE), "isTrigger": True},
         {"type": "ScrollItem", "count": 1},
     ], [
-        obj("Count", [rect((72, -70), (86, 86)), image("ui/badge", raycastTarget=False)], [
+        obj("Count", [rect((78, -62), (86, 86)), image("ui/badge", raycastTarget=False)], [
             obj("Label", [rect((0, 0), (86, 86)), text("0", 46, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
         ]),
-        obj("Tag", [rect((-72, -70), (72, 72)), image(art("tag"), raycastTarget=False)], [
+        obj("Tag", [rect((-80, -62), (72, 72)), image(art("tag"), raycastTarget=False)], [
             obj("Mark", [rect((0, 0), (52, 52)), image("marks/" + color.lower(), raycastTarget=False)]),
         ]),
     ])
@@ -178,7 +178,8 @@ def final_row(i, name, label, icon):
 
 # The end of the visit: what was brought, and the way back to the farm.
 final_panel = canvas([
-    obj("FinalPanel", [stretch(), image(color="#2A222699")], [
+    # the shade reaches past the 16:9 frame, over the sides of the widest screens
+    obj("FinalPanel", [rect((0, 0), (4400, 2000)), image(color="#2A222699")], [
         obj("Card", [rect((0, 30), (1100, 860)), image("a_store/final_panel")], [
             obj("Title", [rect((0, 330), (900, 120)), text("Orders done!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
             final_row(0, "Delivered", "Brought to the board", "icons/cloth"),
