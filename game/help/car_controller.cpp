@@ -34,12 +34,21 @@ void CarController::start() {
 
 void CarController::update() {
     switch (state) {
-        case CarState::come: drive(stopPos, CarState::doorOpen); break;
-        case CarState::doorOpen: slideDoors(door1Pos + kDoorOpening, door2Pos - kDoorOpening, CarState::wait); break;
-        case CarState::doorClose: slideDoors(door1Pos, door2Pos, CarState::gone); break;
-        case CarState::gone: drive(lastPos, CarState::none); break;
+        case CarState::come:
+            drive(stopPos, CarState::doorOpen);
+            break;
+        case CarState::doorOpen:
+            slideDoors(door1Pos + kDoorOpening, door2Pos - kDoorOpening, CarState::wait);
+            break;
+        case CarState::doorClose:
+            slideDoors(door1Pos, door2Pos, CarState::gone);
+            break;
+        case CarState::gone:
+            drive(lastPos, CarState::none);
+            break;
         case CarState::wait:
-        case CarState::none: break;
+        case CarState::none:
+            break;
     }
 }
 
@@ -68,16 +77,21 @@ void CarController::arrived(CarState next) {
     const CarState finished = state;
     state = next;
     switch (finished) {
-        case CarState::come: setTiresMovement(false); break;
+        case CarState::come:
+            setTiresMovement(false);
+            break;
         case CarState::doorOpen:
             if (manager) manager->setActive(true);
             break;
-        case CarState::doorClose: setTiresMovement(true); break;
+        case CarState::doorClose:
+            setTiresMovement(true);
+            break;
         case CarState::gone:
             setTiresMovement(false);  // out of sight, but a van that has left is a van at rest
             if (auto* shelf = findComponent<StoreClothesController>("ObjectPanelScroll")) shelf->setFinalPanel(false);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -17,9 +17,9 @@ public:
     enum class CarState { none = 0, come = 1, doorOpen = 2, wait = 3, doorClose = 4, gone = 5 };
 
     CarState state = CarState::none;
-    engine::Vec3 firstPos;  // where the van starts (world)
-    engine::Vec3 stopPos;   // where it stops to deliver
-    engine::Vec3 lastPos;   // where it drives off to
+    engine::Vec3 firstPos;                    // where the van starts (world)
+    engine::Vec3 stopPos;                     // where it stops to deliver
+    engine::Vec3 lastPos;                     // where it drives off to
     engine::Ref<engine::GameObject> manager;  // shown once the doors are open: the board hangs on it
     engine::Ref<engine::GameObject> door1;
     engine::Vec3 door1Pos;  // closed, local

@@ -39,7 +39,7 @@ void registerHelp(engine::Registry& registry) {
     registry.add<RotateAnim>("RotateAnim").field("isPlay", &RotateAnim::isPlay);
     registry.add<HelpChecker>("HelpChecker").field("controller", &HelpChecker::controller);
     // "GameLevelStatus" comes with the hub, which no scene file holds.
-    registry.requireObjects("Help", {"Main Camera", "TaskManager", "ObjectPanelScroll"});
+    registry.requireObjects("Help", {"Main Camera", "TaskManager", "ObjectPanelScroll", "Sound", "Other"});
 }
 
 }  // namespace game

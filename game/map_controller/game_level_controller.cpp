@@ -38,7 +38,7 @@ void GameLevelController::start() {
         totalCoin = 0;
         showCount(totalClothes.get(), redCloth);
         tintStock(totalClothes.get(), true);
-        if (totalCoinTxt) totalCoinTxt->text = "0";
+        setTotalCoin();  // "0"
         return;
     }
     inTutorial = false;

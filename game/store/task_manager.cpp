@@ -136,14 +136,16 @@ void TaskManager::drawBoard() {
 
 void TaskManager::hideMarks() {
     engine::GameObject* container = slots();
-    for (size_t i = 0; container && i < container->childCount(); ++i) setActive(container->child(i)->child(kCheckMark), false);
+    for (size_t i = 0; container && i < container->childCount(); ++i)
+        setActive(container->child(i)->child(kCheckMark), false);
 }
 
 void TaskManager::restoreBoard() {
     engine::GameObject* container = slots();
     const size_t slotCount = container ? container->childCount() : 0;
     if (boardLevel() >= kFirstDrawnLevel)
-        for (size_t k = 0; k < slotCount; ++k) paintSlot(*container->child(k), prefs().getString(indexed("fullTaskList", k)));
+        for (size_t k = 0; k < slotCount; ++k)
+            paintSlot(*container->child(k), prefs().getString(indexed("fullTaskList", k)));
 
     // A save never holds more open orders than the board has slots; a larger count is damage and
     // is read no further. An order that no open slot carries could never be delivered and would
@@ -153,9 +155,7 @@ void TaskManager::restoreBoard() {
     for (size_t i = 0; i < saved; ++i) {
         const std::string order = prefs().getString(indexed("taskList", i));
         if (newLevel == kLoggedRestoreLevel) engine::Log::info(order);
-        engine::GameObject* open = nullptr;
-        for (size_t k = 0; k < slotCount && !open && isColorName(order); ++k)
-            if (engine::GameObject* s = container->child(k); s->name() == order && markShown(*s)) open = s;
+        engine::GameObject* open = isColorName(order) ? firstTickedSlot(order) : nullptr;
         if (!open) {
             engine::Log::info("order board: dropped the saved order \"" + order + "\", which no slot carries");
             continue;
@@ -163,6 +163,13 @@ void TaskManager::restoreBoard() {
         setActive(open->child(kCheckMark), false);
         taskList.push_back(order);
     }
+}
+
+engine::GameObject* TaskManager::firstTickedSlot(std::string_view color) const {
+    engine::GameObject* container = slots();
+    for (size_t k = 0; container && k < container->childCount(); ++k)
+        if (engine::GameObject* s = container->child(k); s->name() == color && markShown(*s)) return s;
+    return nullptr;
 }
 
 std::string TaskManager::getRandomColor(int rnd, int child) {

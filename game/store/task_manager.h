@@ -66,6 +66,8 @@ private:
     void drawBoard();
     void restoreBoard();
     void hideMarks();
+    // The first slot of that colour whose check mark shows (a delivered one, or one not yet opened).
+    engine::GameObject* firstTickedSlot(std::string_view color) const;
 
     bool setUp_ = false;
 };

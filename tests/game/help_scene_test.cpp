@@ -146,8 +146,9 @@ protected:
         engine::Json scene = engine::Json::parse(fileText(assets + "/scenes/Help.json"));
         // First, so that the purse has read the save before the shelf is dressed from it.
         auto& objects = scene["objects"];
-        objects.insert(objects.begin(),
-                       engine::Json::parse(R"({"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]})"));
+        objects.insert(
+            objects.begin(),
+            engine::Json::parse(R"({"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]})"));
         addScene("Map", R"({"objects": []})");
         prefs().setInt("GameLevel", 1);
         prefs().setInt("HelpScene", 1);

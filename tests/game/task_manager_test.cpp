@@ -1,5 +1,7 @@
 // The order board on the help scene's real board templates: fresh boards, the drawn board, the
 // saved form and its restore, damaged saves, and the completion.
+#include "game/store/task_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,7 +15,6 @@
 #include "engine/render/text_mesh.h"
 #include "game/help/car_controller.h"
 #include "game/map_controller/game_level_controller.h"
-#include "game/store/task_manager.h"
 #include "game/utility/color_chooser.h"
 #include "scene_play_fixture.h"
 
@@ -50,8 +51,8 @@ std::string fileText(const std::string& path) {
 class TaskManagerTest : public testing::ScenePlayTest {
 protected:
     void SetUp() override {
-        for (const char* name : {"TaskBoard1", "TaskBoard2", "TaskBoard3", "TaskBoard4", "TaskBoard5", "TaskBoard6",
-                                 "TaskBoardR"})
+        for (const char* name :
+             {"TaskBoard1", "TaskBoard2", "TaskBoard3", "TaskBoard4", "TaskBoard5", "TaskBoard6", "TaskBoardR"})
             addTemplate(name, fileText(std::string(WOOLROAD_ASSETS) + "/templates/" + name + ".json"));
         addScene("Help", kYard);
         addScene("Elsewhere", R"({"objects": []})");
