@@ -110,8 +110,13 @@ private:
 void BM_StoreFrame(benchmark::State& state) {
     Store store;
     if (!store.dragging()) state.SkipWithError("no cloth is being dragged");
-    for (auto _ : state) store.frame();
-    state.counters["queues busy"] = store.queuesBusy() ? 1 : 0;
+    long bothServing = 0;
+    for (auto _ : state) {
+        store.frame();
+        if (store.queuesBusy()) ++bothServing;
+    }
+    // Customers come and go: the share of measured frames with a customer at both counters.
+    state.counters["both serving"] = static_cast<double>(bothServing) / static_cast<double>(state.iterations());
     state.counters["dragging"] = store.dragging() ? 1 : 0;
 }
 BENCHMARK(BM_StoreFrame)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/io/scene_library.h"
+#include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/store/coin_earn_anim.h"
 #include "game/store/customer/customer_controller.h"
@@ -117,6 +119,29 @@ TEST_F(ShelfTest, OneGestureOverOverlappingItemsPullsOneCopy) {
     frames(1);
     pull("Red");
     EXPECT_EQ(object("Copies")->childCount(), 1u);
+}
+
+TEST_F(ShelfTest, ASecondFingerPullsNoSecondCloth) {
+    stock({{"RedCloth", 1}, {"BlueCloth", 1}});
+    open();
+    customersWaiting();
+    wishes(1, {"Red", "Blue"});
+    pull("Red");
+    const engine::Camera* camera = engine::Camera::main();
+    const auto at = [&](engine::Vec2 world) { return camera->worldToScreenPoint(world).xy(); };
+    platform.pointerDown(1, at(itemAt("Blue")));
+    frames(1);
+    platform.pointerMove(1, at(itemAt("Blue") + engine::Vec2{0, 1.2f}));
+    moveTo(kSpot1);
+    frames(2);
+    platform.pointerUp(1, at(itemAt("Blue") + engine::Vec2{0, 1.2f}));
+    release(kSpot1);
+    frames(12);
+    EXPECT_FALSE(copyOf("Blue"));
+    EXPECT_EQ(object("Copies")->childCount(), 0u);
+    EXPECT_EQ(purse().redCloth, 0);
+    EXPECT_EQ(purse().blueCloth, 1);
+    EXPECT_EQ(queueOf(1).customerList, std::vector<std::string>{"Blue"});
 }
 
 TEST_F(ShelfTest, LetGoOverTheShelfItShrinksAwayAndChangesNothing) {
@@ -270,6 +295,35 @@ TEST_F(ShelfTest, LetGoAsTheCustomerGivesUpSellsNothing) {
     EXPECT_FALSE(copyOf("Red"));
 }
 
+// An order board over the customers: a Blue order and a Red one already delivered.
+TEST_F(ShelfTest, OnTheOrderBoardOnlyAnOpenSlotOfTheColourIsTicked) {
+    stock({{"RedCloth", 1}, {"BlueCloth", 1}});
+    open();
+    engine::Scene& scene = engine.scene();
+    engine::GameObject* board = scene.createObject("Board");
+    board->setTag("TaskItem");
+    board->transform().setPosition({0, 2.5f, 0});
+    auto* box = board->addComponent<engine::BoxCollider2D>();
+    box->size = {3, 2};
+    box->isTrigger = true;
+    scene.createObject("Label", board);
+    engine::GameObject* slots = scene.createObject("Slots", board);
+    for (const char* color : {"Red", "Blue"}) scene.createObject("Mark", scene.createObject(color, slots));
+    slots->child(1)->child(0)->setActive(false);
+    frames(1);
+
+    dropAt("Red", {0, 2.5f});  // its slot is ticked already: the copy goes, nothing is given
+    frames(1);
+    EXPECT_FALSE(copyOf("Red"));
+    EXPECT_EQ(purse().redCloth, 1);
+    EXPECT_FALSE(slots->child(1)->child(0)->activeSelf());
+
+    dropAt("Blue", {0, 2.5f});
+    frames(1);
+    EXPECT_FALSE(copyOf("Blue"));
+    EXPECT_TRUE(slots->child(1)->child(0)->activeSelf());
+}
+
 TEST_F(ShelfTest, ThePurseNeverWrapsOnASale) {
     stock({{"RedCloth", 2}, {"TotalCoin", std::numeric_limits<int>::max() - 1}});
     open();
@@ -292,6 +346,56 @@ TEST_F(ShelfTest, TheFinalPanelWaitsTwoSecondsWhenAskedAndLeadsToTheMap) {
     seconds(2.2f);
     EXPECT_EQ(engine.activeSceneName(), "Map");
     EXPECT_TRUE(clipsPlayedBy("Sound").empty());  // no click on the way out
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// In the help scene the shelf items are pictures on the UI, and the first visit brings a red cloth.
+class HelpShelfTest : public testing::ScenePlayTest {
+protected:
+    void open() {
+        std::string items;
+        for (const char* color : {"Red", "Blue", "Green", "Orange", "Yellow", "Purple"}) {
+            items += std::string(items.empty() ? "" : ",") + R"({"name": ")" + color + R"(", "components": [
+              {"type": "Image", "sprite": "ui/white"}, {"type": "BoxCollider2D", "size": [100, 100], "isTrigger": true},
+              {"type": "ScrollItem", "count": 1}],
+             "children": [{"name": "Count", "children": [{"name": "Label", "components": [{"type": "Text", "text": "0"}]}]}]})";
+        }
+        play("Help", R"({"objects": [
+          {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10], "components": [{"type": "Camera"}]},
+          {"name": "GameLevelStatus", "components": [{"type": "GameLevelController"}]},
+          {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+            {"name": "ObjectPanelScroll", "components": [{"type": "StoreClothesController",
+              "redClothObj": "Canvas/Shelf/Red", "blueClothObj": "Canvas/Shelf/Blue", "greenClothObj": "Canvas/Shelf/Green",
+              "orangeClothObj": "Canvas/Shelf/Orange", "yellowClothObj": "Canvas/Shelf/Yellow",
+              "purpleClothObj": "Canvas/Shelf/Purple"}]},
+            {"name": "Shelf", "children": [)" + items + "]}]}]}");
+    }
+    engine::Image& picture(const std::string& color) { return component<engine::Image>("Canvas/Shelf/" + color); }
+};
+
+TEST_F(HelpShelfTest, TheFirstVisitBringsOneRedClothAndDressesThePictures) {
+    prefs().setInt("BlueCloth", 4);
+    open();
+    EXPECT_EQ(prefs().getInt("HelpScene"), 1);
+    EXPECT_EQ(component<GameLevelController>("GameLevelStatus").redCloth, 1);
+    EXPECT_EQ(component<engine::Text>("Canvas/Shelf/Red/Count/Label").text, "1");
+    EXPECT_EQ(picture("Red").color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(component<engine::Text>("Canvas/Shelf/Blue/Count/Label").text, "4");
+    EXPECT_FLOAT_EQ(picture("Green").color.a, 0.5f);
+    EXPECT_EQ(picture("Blue").sprite.name().rfind("a_clothes/katli", 0), 0u);
+}
+
+TEST_F(HelpShelfTest, LaterVisitsBringNothing) {
+    prefs().setInt("HelpScene", 1);
+    open();
+    EXPECT_EQ(component<GameLevelController>("GameLevelStatus").redCloth, 0);
+    EXPECT_FLOAT_EQ(picture("Red").color.a, 0.5f);
+    EXPECT_FALSE(component<engine::BoxCollider2D>("Canvas/Shelf/Red").enabled());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Visits of the store across launches: the shelf dressed from the stock, a sale that survives a
-# kill, a visit that ends on the final panel and keeps every count, and one left early.
+# kill, a visit that ends on the final panel and keeps every count, kills on the way back to the
+# map, and a visit left early.
 source "$(dirname "$0")/launches.bash" "$@"
 shelf=ShelfCanvas/ObjectPanelScroll/Content
 set_pref() { "$woolroad" prefs set "$1" int "$2" --prefs "$db" > /dev/null; }
@@ -56,12 +57,40 @@ launch sold_out 0 --scene Map
 check "no red left" test "$(pref RedCloth)" = 0
 check "6 coins" test "$(pref TotalCoin)" = 6
 
-# Leaving early through the back button sells nothing.
+# Killed on the way back to the map after the last sale, with and without a pause first: the
+# sale is neither lost nor counted twice.
+for pause in "" pause; do
+    set_pref RedCloth 1
+    coins=$(pref TotalCoin)
+    cat > "$work/killed$pause.script" <<SCRIPT
+tap StoreTimer
+wait 2.5
+wait 7
+drag $shelf/Red to Generator1/CustomerZone 1.0
+wait 0.3
+tap FinalCanvas/FinalPanel/Card/MapButton
+wait 1
+$pause
+kill
+SCRIPT
+    launch "killed$pause" 137 --scene Map
+    check "killed${pause:+ after a pause}: the cloth sold once" test "$(pref RedCloth)" = 0
+    check "killed${pause:+ after a pause}: paid once" test "$(pref TotalCoin)" = $((coins + 3))
+done
+
+# Leaving early through the back button sells nothing (after a try of the scroll zone).
 set_pref BlueCloth 1
 cat > "$work/early.script" <<SCRIPT
 tap StoreTimer
 wait 2.5
 expect scene Store
+# A finger resting on a scroll zone at the shelf's end scrolls it; lifted, it stops.
+press ShelfCanvas/ScrollRight
+frames 3
+expect field "Main Camera" ScrollDragDrop.moveScroll true
+release
+frames 1
+expect field "Main Camera" ScrollDragDrop.moveScroll false
 wait 1
 tap BackButton
 wait 2.5
@@ -70,5 +99,5 @@ quit
 SCRIPT
 launch early 0 --scene Map
 check "the blue cloth is still there" test "$(pref BlueCloth)" = 1
-check "the purse unchanged" test "$(pref TotalCoin)" = 6
+check "the purse unchanged" test "$(pref TotalCoin)" = 12
 finish "store visits"

@@ -109,7 +109,8 @@ def row(i, name, label):
     ])
 
 final = obj("FinalCanvas", [{"type": "Canvas", "sortingOrder": 30}, rect(size=(2732, 1536))], [
-    obj("FinalPanel", [stretch(), image(color="#2A222699")], [
+    # The dim reaches past the widest screen the view shows (2.4:1), not only the 16:9 canvas.
+    obj("FinalPanel", [rect((0, 0), (3800, 1700)), image(color="#2A222699")], [
         obj("Card", [rect((0, 30), (1100, 860)), image("a_store/final_panel")], [
             obj("Title", [rect((0, 330), (900, 120)), text("Sold out!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
             obj("Rows", [rect((0, 0), (860, 500))], [row(i, *r) for i, r in enumerate(ROWS)]),
@@ -156,7 +157,7 @@ for look in range(1, 7):
     ], [
         obj("BubbleAnchor", position=[1.75, 2.45]),
         obj("CoinLabel", [sprite("icons/coin", COIN, enabled=False), {"type": "CoinEarnAnim", "enabled": False}], [
-            obj("Amount", [world_text("+0", 64, COIN + 1, "#FFF3D6FF")], position=[1.05, 0, -0.01], active=False),
+            obj("Amount", [world_text("+0", 72, COIN + 1, "#2F7A37FF")], position=[1.05, 0, -0.01], active=False),
         ], position=[-0.5, 1.2, -0.2]),
     ]))
 
