@@ -51,11 +51,18 @@ launch level1 0 --scene Map
 check "level 1 leaves its two orders open" test "$(pref taskListCount)" = 2
 check "the level is unchanged" test "$(pref GameLevel)" = 1
 
-# Left before the van has opened its doors: no board came up, and the level stays as it was.
+# Left before the van has opened its doors: no board came up, every station is only re-bound,
+# and the level stays as it was.
 fresh_store 3
 { cat "$work/enter.part"; cat <<'SCRIPT'
 wait 0.5
 tap BackButton
+frames 2
+expect field SheepController SheepAreaController.backFlag true
+expect field YarnController YarnAreaController.backFlag true
+expect field BoilerController BoilerAreaController.backFlag true
+expect field TailorController TailorAreaController.backFlag true
+expect field TailorController TailorAreaController.returnFlag false
 wait 2.5
 expect scene Map
 expect field GameLevelStatus GameLevelController.gameLevel 3
