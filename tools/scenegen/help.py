@@ -41,13 +41,15 @@ van = obj("Van", [
     obj("Wheel2", [sprite(art("van_wheel"), WHEELS), {"type": "RotateAnim"}], position=[WHEEL_X, WHEEL_Y]),
 ], position=FIRST_POS)
 
-COLORS = ["Red", "Yellow", "Blue", "Green", "Orange", "Purple"]
+# The code's tints (ColorChooser): what the drawn slots and the shelf items are tinted with.
+CODES = {"Red": "#FF0000FF", "Blue": "#0000FFFF", "Green": "#00FF00FF", "Yellow": "#FBFF00FF",
+         "Orange": "#FF8300FF", "Purple": "#800080FF"}
 
 def slot(color, at):
     # A shirt tinted in its colour, the check mark (shown in every template: set-up hides the open
     # ones) and the colour's shape on a cream tag. A drawn board's slots are named and dressed by
     # the code, so there they start plain.
-    tint = {"color": color_code(color)} if color else {}
+    tint = {"color": CODES[color]} if color else {}
     mark = sprite("marks/" + color.lower(), MARK) if color else {"type": "SpriteRenderer", "sortingOrder": MARK}
     return obj(color or "Slot", [sprite(art("shirt"), SLOT, **tint)], [
         obj("Check", [sprite(art("check"), CHECK)], position=[0.3, 0.22]),
@@ -55,12 +57,6 @@ def slot(color, at):
             obj("Mark", [mark], scale=[0.6, 0.6]),
         ], position=[-0.33, -0.27]),
     ], position=list(at))
-
-CODES = {"Red": "#FF0000FF", "Blue": "#0000FFFF", "Green": "#00FF00FF", "Yellow": "#FBFF00FF",
-         "Orange": "#FF8300FF", "Purple": "#800080FF"}
-
-def color_code(color):
-    return CODES[color]
 
 def slot_places(n):
     # Rows of up to three, centred on the card below its label strip.
@@ -125,7 +121,7 @@ CLOTH_PICTURE = "a_clothes/katli1"  # the scene controller draws one of the four
 
 def shelf_item(color, x):
     return obj(color, [
-        rect((x, 0), ITEM_SIZE), image(CLOTH_PICTURE, color=color_code(color)),
+        rect((x, 0), ITEM_SIZE), image(CLOTH_PICTURE, color=CODES[color]),
         {"type": "BoxCollider2D", "size": list(ITEM_SIZE), "isTrigger": True},
         {"type": "ScrollItem", "count": 1},
     ], [
@@ -141,7 +137,7 @@ def scroll_zone(name, x, icon_flip, enter, leave):
     zone = lambda method: call(method, component="ScrollDragDrop")
     return obj(name, [rect((x, 0), (90, SHELF_SIZE[1] - 40)), image(color="#FFFFFF00"),
                       {"type": "EventTrigger", "pointerEnter": [zone(enter)], "pointerExit": [zone(leave)]}], [
-        obj("Arrow", [rect((0, 0), (60, 60), ), image("icons/back", raycastTarget=False)], scale=[icon_flip, 1]),
+        obj("Arrow", [rect((0, 0), (60, 60)), image("icons/back", raycastTarget=False)], scale=[icon_flip, 1]),
     ])
 
 def shelf():
