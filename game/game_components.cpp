@@ -9,6 +9,7 @@
 #include "game/cut/sheep_area_controller.h"
 #include "game/drag_drop/drag_item.h"
 #include "game/drag_drop/drag_line.h"
+#include "game/help/help_components.h"
 #include "game/map_controller/game_flow_manager.h"
 #include "game/map_controller/game_level_controller.h"
 #include "game/rope/spinning_components.h"
@@ -229,6 +230,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerDyeing(registry);
     registerSewing(registry);
     registerStore(registry);
+    registerHelp(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/tailor/tailor.h"
+#include "game/store/task_manager.h"
 #include "game/utility/color_counts.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/saturating.h"
@@ -39,7 +40,7 @@ void GameLevelController::start() {
         totalCoin = 0;
         showCount(totalClothes.get(), redCloth);
         tintStock(totalClothes.get(), true);
-        if (totalCoinTxt) totalCoinTxt->text = "0";
+        setTotalCoin();  // "0"
         return;
     }
     inTutorial = false;
@@ -82,8 +83,7 @@ int* GameLevelController::clothOf(std::string_view colorName) { return countOf(*
 
 void GameLevelController::save() {
     if (inTutorial) return;
-    if (fieldFlag("TaskManager", "TaskManager", "success"))
-        gameLevel = fieldInt("TaskManager", "TaskManager", "newLevel").value_or(gameLevel);
+    if (const auto* board = findComponent<TaskManager>("TaskManager"); board && board->success) gameLevel = board->newLevel;
     prefs().setInt("GameLevel", gameLevel);
     prefs().setInt("TotalCoin", totalCoin);
 

@@ -17,6 +17,7 @@
 #include "game/sound_manager/music_manager.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/tailor/tailor.h"
+#include "game/store/task_manager.h"
 #include "game/tailor/tailor_area_controller.h"
 #include "game/utility/field_probe.h"
 #include "game/utility/services.h"
@@ -225,9 +226,10 @@ void SceneManagement::runReturnToMapProtocol() {
             controller->backFlag = true;
         }
     }
-    if (activeScene() == "Help" && find("TaskManager"))
-        if (auto* purse = findComponent<GameLevelController>("GameLevelStatus"))
-            purse->gameLevel = fieldInt("TaskManager", "TaskManager", "newLevel").value_or(purse->gameLevel);
+    // A board that never came up (the van had not opened yet) has no level to hand on.
+    const TaskManager* board = activeScene() == "Help" ? findComponent<TaskManager>("TaskManager") : nullptr;
+    if (board && board->isSetUp())
+        if (auto* purse = findComponent<GameLevelController>("GameLevelStatus")) purse->gameLevel = board->newLevel;
 }
 
 void SceneManagement::setMusic() {

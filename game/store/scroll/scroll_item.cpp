@@ -1,8 +1,6 @@
 #include "game/store/scroll/scroll_item.h"
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "game/store/customer/customer_generator.h"
 #include "game/store/scroll/shelf_look.h"
 #include "game/store/store_clothes_controller.h"
+#include "game/store/task_manager.h"
 #include "game/utility/checkpoint.h"
 #include "game/utility/move_towards.h"
 #include "game/utility/saturating.h"
@@ -36,23 +35,6 @@ constexpr std::string_view kCustomerLooks = "a_customers/";
 
 StoreClothesController* sceneController() { return findComponent<StoreClothesController>(kShelfPanel); }
 GameLevelController* purse() { return findComponent<GameLevelController>("GameLevelStatus"); }
-
-// The open orders of the order board and its completion.
-struct OrderBoard {
-    engine::GameObject* manager = nullptr;  // "TaskManager": its audio source plays on each delivery
-    std::vector<std::string>* taskList = nullptr;
-    std::function<void()> finalObject;
-};
-
-// The order board on "TaskManager". Its component is not in the game yet, so this name-based
-// step finds nothing and a delivery to a board ends once its slot is ticked.
-std::optional<OrderBoard> orderBoard() {
-    engine::GameObject* manager = find("TaskManager");
-    if (!manager) return std::nullopt;
-    // PENDING (order book): a typed look-up of the board component on `manager`, giving its
-    // taskList and its finalObject().
-    return std::nullopt;
-}
 
 // The first slot of the board that asks for the colour and is still open (its check mark hidden).
 engine::GameObject* openSlot(engine::GameObject& board, std::string_view colorName) {
@@ -153,17 +135,14 @@ void ScrollItem::deliverToBoard() {
     engine::GameObject* slot = board ? openSlot(*board, color()) : nullptr;
     if (!slot) return;
     slot->child(0)->setActive(true);
-    const std::optional<OrderBoard> orders = orderBoard();
-    if (!orders) return;
-    auto open = std::find(orders->taskList->begin(), orders->taskList->end(), color());
-    if (open == orders->taskList->end()) return;
-    orders->taskList->erase(open);
+    TaskManager* orders = findComponent<TaskManager>("TaskManager");
+    if (!orders || !orders->takeDelivery(color())) return;
     giveOut(color());
     StoreClothesController* store = sceneController();
     if (store) store->taskCount = saturatingAdd(store->taskCount, 1);
-    if (auto* audio = orders->manager->getComponent<engine::AudioSource>()) audio->play();
-    if (store && store->stockEmpty()) store->setFinalPanel(orders->taskList->empty());
-    if (orders->taskList->empty()) orders->finalObject();
+    if (auto* audio = orders->gameObject().getComponent<engine::AudioSource>()) audio->play();
+    if (store && store->stockEmpty()) store->setFinalPanel(orders->taskList.empty());
+    if (orders->taskList.empty()) orders->finalObject();
 }
 
 void ScrollItem::deliverToCustomer() {
