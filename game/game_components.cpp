@@ -10,6 +10,7 @@
 #include "game/drag_drop/drag_line.h"
 #include "game/map_controller/game_flow_manager.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/map_controller/map_life_components.h"
 #include "game/rope/yarn_area_controller.h"
 #include "game/scene_manager/scene_management.h"
 #include "game/sound_manager/music_manager.h"
@@ -221,6 +222,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerStations(registry);
     registerDragDrop(registry);
     registerShearing(registry);
+    registerMapLife(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }
