@@ -54,6 +54,11 @@ float storedRest(float seconds) {
 
 }  // namespace
 
+std::string_view flowerColorForDraw(float r) {
+    const auto line = std::find_if(kColorOdds.begin(), kColorOdds.end(), [r](const Odds& o) { return r <= o.upTo; });
+    return line != kColorOdds.end() ? line->color : kRarestColor;
+}
+
 engine::GameObject* VegController::plotChild(size_t index) const { return plot() ? plot()->child(index) : nullptr; }
 
 std::string VegController::key(std::string_view suffix) const {
@@ -244,9 +249,7 @@ void VegController::water() {
 std::string VegController::selectColor() {
     if (!controller) controller = findComponent<GameLevelController>("GameLevelStatus");
     if (controller) engine::Log::info("flower colour drawn at game level " + std::to_string(controller->gameLevel));
-    const float r = random().value();
-    const auto line = std::find_if(kColorOdds.begin(), kColorOdds.end(), [r](const Odds& o) { return r <= o.upTo; });
-    const std::string drawn = line != kColorOdds.end() ? line->color : kRarestColor;
+    const std::string drawn{flowerColorForDraw(random().value())};
     tint(drawn);
     return drawn;
 }

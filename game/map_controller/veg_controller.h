@@ -18,6 +18,10 @@
 
 namespace game {
 
+// The colour of a newly watered flower for a uniform draw r in [0, 1]: red 35 %, yellow 25 %,
+// blue 20 %, green 10 %, orange 6 % and purple 4 %.
+std::string_view flowerColorForDraw(float r);
+
 class VegController : public SavingComponent {
 public:
     static constexpr float kRestSeconds = 60.0f;
