@@ -239,11 +239,11 @@ TEST_F(AnimalTest, AWalkingSheepsZeroWaitTimesClearWithoutAPause) {
 TEST_F(AnimalTest, AWalkingSheepTurnsAtEachEndAndStandsFrozenThroughAPause) {
     play("Map", R"({"objects": [{"name": "Sheep", "scale": [40, 40, 40], "components": [
         {"type": "Animator", "controller": "farm/walker"},
-        {"type": "SheepMove", "firstPos": [-1, 0, 0], "lastPos": [1, 0, 0], "direction": true, "randSpeed": 10}]}]})");
+        {"type": "SheepMove", "firstPos": [-20, 0, 0], "lastPos": [1, 0, 0], "direction": true, "randSpeed": 10}]}]})");
     auto& sheep = component<SheepMove>("Sheep");
     EXPECT_LT(scaleX("Sheep"), 0.0f) << "mirrored while heading for lastPos";
     seconds(0.2f);
-    EXPECT_FALSE(sheep.direction) << "turned at lastPos";
+    EXPECT_FALSE(sheep.direction) << "turned at lastPos; firstPos is two seconds away";
     EXPECT_GT(scaleX("Sheep"), 0.0f);
     // A pause decided at a turn: it starts, freezes the walk, and ends.
     const float t = static_cast<float>(engine::Time::sceneTime());
