@@ -12,6 +12,7 @@
 #include "game/help/help_components.h"
 #include "game/map_controller/game_flow_manager.h"
 #include "game/map_controller/game_level_controller.h"
+#include "game/map_controller/map_life_components.h"
 #include "game/rope/spinning_components.h"
 #include "game/rope/yarn_area_controller.h"
 #include "game/scene_manager/scene_management.h"
@@ -231,6 +232,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerSewing(registry);
     registerStore(registry);
     registerHelp(registry);
+    registerMapLife(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

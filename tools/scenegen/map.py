@@ -1,4 +1,5 @@
 from common import *
+import farm_life
 
 INK = "#2A2226FF"
 CREAM = "#FFF3D6FF"
@@ -95,6 +96,7 @@ inner = obj("InnerPanel", [rect((2345, 0), (4800, 1536), anchor=(0, 0.5))], [
     stock_button("StoreTimer", "icons/cloth", "Store", (STATIONS["store"], BUTTON_Y)),
     alert_panel("StorePanel", (STATIONS["store"], BUTTON_Y + 180)),
 ])
+farm_life.plant(inner)
 
 def round_button(name, icon, pos, *calls):
     return obj(name, [rect(pos, (130, 130)), image("ui/round_button"), button(*calls)], [
@@ -116,7 +118,7 @@ content = obj("MapCanvas", [{"type": "Canvas", "sortingOrder": 10}, rect(size=(2
         round_button("HelpButton", "icons/help", (80, 0), call("loadScene", "Help")),
     ]),
 ])
-write("templates", "MapContent", obj("MapContent", [], [camera({}), content]))
+write("templates", "MapContent", farm_life.with_zoom(obj("MapContent", [], [camera({}), content])))
 
 cover = obj("Load_Anim", [{"type": "SpriteRenderer", "sprite": "ui/load_cover", "sortingOrder": 100, "enabled": False}], [
     obj("Spinner", [{"type": "SpriteRenderer", "sprite": "ui/spinner", "sortingOrder": 101},
