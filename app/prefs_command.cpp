@@ -49,6 +49,13 @@ int set(engine::PreferencesStore& store, const std::string& key, engine::PrefTyp
 
 int runPrefsCommand(const std::filesystem::path& file, const std::vector<std::string>& args) {
     if (args.empty()) return usageError("say list, get or set");
+    // Reading a save that is not there must not leave an empty one behind.
+    const bool reads = args[0] == "list" || args[0] == "get";
+    std::error_code error;
+    if (reads && !std::filesystem::exists(file, error)) {
+        std::fprintf(stderr, "woolroad prefs: there is no save file at %s\n", file.c_str());
+        return 1;
+    }
     auto store = engine::PreferencesStore::open(file);
     if (!store) return 1;
     const std::string& verb = args[0];

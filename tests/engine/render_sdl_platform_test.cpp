@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // 1000 x 300 is wider than 2.4:1, so the view is 720 x 300 with bars of 140 on each side
-        platform = SdlPlatform::open({1000, 300}, "test");
+        platform = SdlPlatform::open(Vec2{1000, 300}, "test");
         ASSERT_TRUE(platform);
         poll();  // the window's own start-up events
     }
