@@ -16,6 +16,7 @@
 #include "game/sound_manager/sound_and_music.h"
 #include "game/sound_manager/sound_manager.h"
 #include "game/tailor/tailor_area_controller.h"
+#include "game/feedback/feedback_components.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
 #include "game/utility/splash.h"
@@ -221,6 +222,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerStations(registry);
     registerDragDrop(registry);
     registerShearing(registry);
+    registerFeedback(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

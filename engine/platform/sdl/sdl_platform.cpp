@@ -80,6 +80,8 @@ SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : window_(w
 }
 
 SdlPlatform::~SdlPlatform() {
+    // SDL would wait for the window system to confirm that a window it no longer has is gone.
+    if (windowLost_) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,6 +101,13 @@ void SdlPlatform::notePlace() {
     if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
     SDL_GetWindowPosition(window_, &place_.x, &place_.y);
     SDL_GetWindowSize(window_, &place_.width, &place_.height);
+    // A window is placed by its frame's corner, but tells where its inner area is: without the
+    // frame taken off, it would open a title bar lower each time.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        place_.x -= left;
+        place_.y -= top;
+    }
 }
 
 Vec2 SdlPlatform::screenSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
@@ -311,7 +320,10 @@ void SdlPlatform::pollEvents(Input& input, std::vector<AppEvent>& events) {
     }
     endPinchIfIdle(input);
     // A window destroyed from outside shows only as the errors of the calls made on it since.
-    if (takeX11Error()) quit(events);
+    if (takeX11Error()) {
+        windowLost_ = true;
+        quit(events);
+    }
     if (scriptInput_) scriptInput_->pollEvents(input, events);
 }
 

@@ -101,6 +101,7 @@ private:
     bool focused_ = true;
     bool minimised_ = false;
     bool quitSent_ = false;
+    bool windowLost_ = false;  // after an X error: the window may be gone, and SDL with it
     WindowPlace place_;
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// A window's place on the desktop, in window coordinates: its inner area without the title bar.
+// A window's place on the desktop: the corner of its frame, and the size of its inner area.
 struct WindowPlace {
     int x = 0;
     int y = 0;
