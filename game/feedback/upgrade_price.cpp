@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kPurse = "GameLevelStatus";
 constexpr const char* kNothingLeft = "Max";
+constexpr const char* kWords = "Words";  // the refusal's child that carries its text
 
 engine::Text* textOf(engine::GameObject* object) { return object ? object->getComponent<engine::Text>() : nullptr; }
 
@@ -67,7 +68,7 @@ void UpgradePrice::show(std::optional<int> price) {
 
 void UpgradePrice::showRefusal(int price) {
     if (!refusal) return;
-    if (engine::Text* words = textOf(refusal->child(0))) words->text = "You need " + std::to_string(price) + " coins";
+    if (engine::Text* words = textOf(refusal->child(kWords))) words->text = "You need " + std::to_string(price) + " coins";
     refusal->setActive(true);
     refusalEnds_ = engine::Time::gameTime() + kRefusalSeconds;
 }

@@ -23,7 +23,7 @@ public:
     static constexpr float kRefusalSeconds = 2.0f;
 
     std::string station;                     // the hub child whose upgrade it prices ("SheepController")
-    engine::Ref<engine::GameObject> refusal;  // shown when a click is turned down; its child 0 has the words
+    engine::Ref<engine::GameObject> refusal;  // shown when a click is turned down; its child "Words" has them
 
     void start() override;
     void update() override;

@@ -11,24 +11,23 @@ def pill(name, pos, size, children=None, **kw):
         obj("Outline", [rect((0, 0), size), image("ui/badge_outline", raycastTarget=False)]),
     ] + (children or []), **kw)
 
-def caption(name, words, pos, size=(380, 76), font_size=34, extra=None):
-    # A line of words on a pill; child 0 of the pill's holder carries the text.
-    words_obj = obj("Words", [rect((0, 0), (size[0] - 30, size[1])),
-                              text(words, font_size, INK, font="DejaVuSans-Bold", raycastTarget=False)] + (extra or []))
-    return obj(name, [rect(pos, size)], [words_obj, pill("Plate", (0, 0), size)], active=True)
+def caption(name, words, pos, size=(400, 80), font_size=34, extra=None, **kw):
+    # A line of words on a pill; the child "Words" carries the text.
+    return obj(name, [rect(pos, size)], [
+        obj("Plate", [rect((0, 0), size), image("ui/caption", raycastTarget=False)]),
+        obj("Words", [rect((0, 2), (size[0] - 36, size[1])),
+                      text(words, font_size, INK, font="DejaVuSans-Bold", raycastTarget=False)] + (extra or [])),
+    ], **kw)
 
 def price_tag(station, path):
     # Under the upgrade button: the coins the next step costs ("Max" once all is bought). The
     # refusal above it says how many coins are missing when a press is turned down.
-    refusal = obj("Refusal", [rect((0, 170), (400, 76))], [
-        pill("Plate", (0, 0), (400, 76)),
-        obj("Words", [rect((0, 0), (370, 76)), text("", 34, INK, font="DejaVuSans-Bold", raycastTarget=False)]),
-    ], active=False)
+    refusal = caption("Refusal", "", (0, 170), active=False)
     return [
         pill("PriceTag", (0, -66), (130, 56)),
         obj("Price", [rect((14, -66), (80, 56)), text("", 38, INK, font="DejaVuSans-Bold", raycastTarget=False),
                       {"type": "UpgradePrice", "station": station, "refusal": path + "/Price/Refusal"}], [
-            obj("Coin", [rect((-62, 0), (44, 44)), image("icons/coin", raycastTarget=False)]),
+            obj("PriceCoin", [rect((-62, 0), (44, 44)), image("icons/coin", raycastTarget=False)]),
             refusal,
         ]),
     ]
