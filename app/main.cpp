@@ -80,7 +80,7 @@ struct Machine {
         if (window) {
             window->setScriptInput(&headless);
         } else if (options.screenshots) {
-            offscreen = engine::OffscreenOutput::open(headless.screenSize());
+            offscreen = engine::OffscreenOutput::open([this] { return headless.screenSize(); });
         }
     }
 
