@@ -22,8 +22,6 @@ game=$!
 window=$(timeout 20 bash -c "$(declare -f window_of); window_of $game")
 check "the window opened" test -n "$window"
 check "at the default size for a 1920 x 1080 screen" test "$(size_of "$window")" = 1366x768
-# The game plays once its scene is loaded; what happens to the window before is not this test's.
-timeout 20 bash -c "until grep -q 'scene loaded: Map' '$work/first.out'; do sleep 0.1; done"
 xdotool windowsize --sync "$window" 800 600
 sleep 1.5  # for the game to hear of it, on a busy machine too
 xdotool windowclose "$window"

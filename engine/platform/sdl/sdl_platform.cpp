@@ -52,8 +52,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::optional<Vec2> windowSize, c
         place.width = static_cast<int>(size.x);
         place.height = static_cast<int>(size.y);
     }
-    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // Made for OpenGL from the start where it can be: the accelerated renderer would otherwise
+    // make the window again under the player's eyes, losing what happened to the first one.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height, flags | SDL_WINDOW_OPENGL);
+    if (!window) window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height, flags);
     if (!window) {
         Log::error(std::string("no window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
