@@ -1,5 +1,6 @@
 #include "game/feedback/feedback_components.h"
 
+#include "game/feedback/keep_on_screen.h"
 #include "game/feedback/next_sheep_text.h"
 #include "game/feedback/pen_picture.h"
 #include "game/feedback/upgrade_price.h"
@@ -12,6 +13,7 @@ void registerFeedback(engine::Registry& registry) {
         .field("refusal", &UpgradePrice::refusal);
     registry.add<PenPicture>("PenPicture");
     registry.add<NextSheepText>("NextSheepText");
+    registry.add<KeepOnScreen>("KeepOnScreen");
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ def pill(name, pos, size, children=None, **kw):
     ] + (children or []), **kw)
 
 def caption(name, words, pos, size=(400, 80), font_size=34, extra=None, **kw):
-    # A line of words on a pill; the child "Words" carries the text.
-    return obj(name, [rect(pos, size)], [
+    # A line of words on a pill, kept on the screen; the child "Words" carries the text.
+    return obj(name, [rect(pos, size), {"type": "KeepOnScreen"}], [
         obj("Plate", [rect((0, 0), size), image("ui/caption", raycastTarget=False)]),
         obj("Words", [rect((0, 2), (size[0] - 36, size[1])),
                       text(words, font_size, INK, font="DejaVuSans-Bold", raycastTarget=False)] + (extra or [])),
