@@ -31,7 +31,7 @@ const char* usage() {
            "                [--script FILE | --demo] [--screenshots DIR] [--seed N] [--size WxH]\n"
            "       woolroad prefs list | get KEY | set KEY int|float|string VALUE  [--prefs FILE]\n"
            "       woolroad check-scenes\n"
-           "       woolroad --version\n";
+           "       woolroad --version | --help\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
@@ -46,6 +46,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
         if (a == "--version") {
             o.command = Command::Version;
+        } else if (a == "--help" || a == "-h") {
+            o.command = Command::Help;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--demo") {

@@ -8,7 +8,7 @@
 
 namespace app {
 
-enum class Command { Play, Prefs, CheckScenes, Version };
+enum class Command { Play, Prefs, CheckScenes, Version, Help };
 
 struct Options {
     Command command = Command::Play;

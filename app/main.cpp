@@ -10,6 +10,7 @@
 #include "app/demo.h"
 #include "app/engine_services.h"
 #include "app/prefs_command.h"
+#include "app/window_memory.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/io/engine_components.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/headless/headless_platform.h"
 #include "engine/platform/sdl/offscreen_output.h"
 #include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/sdl/x11_safety.h"
 #include "engine/prefs/preferences_store.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshots.h"
@@ -74,13 +76,16 @@ struct Machine {
     engine::HeadlessPlatform headless;  // the clock of headless runs; the script input of windowed ones
     std::unique_ptr<engine::OffscreenOutput> offscreen;
 
+    std::filesystem::path windowFile;
+
     explicit Machine(const app::Options& options)
-        : headless(options.size.value_or(engine::HeadlessPlatform::kDefaultScreen)) {
+        : headless(options.size.value_or(engine::HeadlessPlatform::kDefaultScreen)),
+          windowFile(app::windowFileFor(prefsPath(options))) {
         if (!options.headless) openWindow(options);
         if (window) {
             window->setScriptInput(&headless);
         } else if (options.screenshots) {
-            offscreen = engine::OffscreenOutput::open(headless.screenSize());
+            offscreen = engine::OffscreenOutput::open([this] { return headless.screenSize(); });
         }
     }
 
@@ -89,8 +94,13 @@ struct Machine {
             std::printf("woolroad: no display found; running headless\n");
             return;
         }
-        window = engine::SdlPlatform::open(options.size.value_or(engine::SdlPlatform::kDefaultWindow), "Wool Road");
+        window = engine::SdlPlatform::open(options.size, "Wool Road", app::readWindowPlace(windowFile));
         if (!window) std::printf("woolroad: the window could not be opened; running headless\n");
+    }
+
+    // The window opens where the player left it next time.
+    void rememberWindow() const {
+        if (window) app::writeWindowPlace(windowFile, window->place());
     }
 
     engine::Platform& platform() { return window ? static_cast<engine::Platform&>(*window) : headless; }
@@ -131,6 +141,11 @@ int runGame(const app::Options& options) {
     std::optional<engine::Screenshots> screenshots;
     if (options.screenshots) engine.addSystem(screenshots.emplace(renderSystem, *options.screenshots));
     engine.loadSceneNow(first);
+    // Without its display the game cannot go on, but it can still save on the way out.
+    engine::setX11ConnectionLostHandler([&] {
+        engine.shutdown();
+        machine.rememberWindow();
+    });
 
     int status = 0;
     if (script) {
@@ -142,7 +157,9 @@ int runGame(const app::Options& options) {
                                              : -1;
         for (long frame = 0; !engine.quitRequested() && (limit < 0 || frame < limit); ++frame) engine.runFrame();
     }
+    engine::setX11ConnectionLostHandler(nullptr);
     if (status == 0) engine.shutdown();
+    machine.rememberWindow();
     if (screenshots) {
         engine.removeSystem(*screenshots);
         screenshots.reset();  // the last scene's picture, if it had not settled yet
@@ -162,6 +179,9 @@ int main(int argc, char** argv) {
     switch (options.command) {
         case app::Command::Version:
             std::printf("woolroad %s\n", WOOLROAD_VERSION);
+            return 0;
+        case app::Command::Help:
+            std::printf("%s", app::usage());
             return 0;
         case app::Command::Prefs:
             return app::runPrefsCommand(prefsPath(options), options.prefsArgs);

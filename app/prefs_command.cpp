@@ -52,6 +52,13 @@ int runPrefsCommand(const std::filesystem::path& file, const std::vector<std::st
     const std::string& verb = args[0];
     // Reading works beside a running game; writing needs the save to itself.
     const auto access = verb == "set" ? engine::StoreAccess::Owner : engine::StoreAccess::Reader;
+    // A reader never makes a save; a missing one is said plainly.
+    std::error_code error;
+    if (access == engine::StoreAccess::Reader && !std::filesystem::exists(file, error)) {
+        std::fprintf(stderr, "woolroad prefs: there is no save file at %s
+", file.c_str());
+        return 1;
+    }
     auto store = engine::PreferencesStore::open(file, access);
     if (!store) return 1;
     if (verb == "list" && args.size() == 1) {

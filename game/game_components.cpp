@@ -22,6 +22,7 @@
 #include "game/tailor/sewing_components.h"
 #include "game/store/store_components.h"
 #include "game/tailor/tailor_area_controller.h"
+#include "game/feedback/feedback_components.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
 #include "game/utility/splash.h"
@@ -233,6 +234,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerStore(registry);
     registerHelp(registry);
     registerMapLife(registry);
+    registerFeedback(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

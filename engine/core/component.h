@@ -30,6 +30,8 @@ public:
     virtual void onTriggerExit(Collider2D& /*other*/) {}
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationFocus(bool /*focused*/) {}
+    // The screen has a new size: whatever was worked out from it is worked out again.
+    virtual void onScreenSizeChanged() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
 

@@ -101,6 +101,9 @@ void Engine::deliver(AppEvent event) {
         case AppEvent::Quit:
             quitRequested_ = true;
             break;
+        case AppEvent::ScreenResized:
+            scene_.forEachLiveComponent([](Component& c) { c.onScreenSizeChanged(); });
+            break;
     }
 }
 

@@ -11,11 +11,19 @@ bool Input::buttonUp(int index) const { return index == 0 && releasedThisFrame_;
 void Input::beginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;
+    std::fill(std::begin(keysDown_), std::end(keysDown_), false);
+    wheel_ = {};
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
     }
+}
+
+void Input::setKey(Key k, bool held) {
+    const int i = static_cast<int>(k);
+    if (held && !keys_[i]) keysDown_[i] = true;
+    keys_[i] = held;
 }
 
 Touch* Input::findTouch(int id) {

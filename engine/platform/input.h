@@ -17,7 +17,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Space, Escape, Control };
+// Back: Escape, Backspace, or a phone's Back button (what a player presses to go back a screen).
+enum class Key { Space, Back, Control };
+inline constexpr int kKeyCount = 3;
 
 class Input {
 public:
@@ -33,6 +35,10 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
 
     bool key(Key k) const { return keys_[static_cast<int>(k)]; }
+    // Went down this frame (a key repeat while held does not count again).
+    bool keyDown(Key k) const { return keysDown_[static_cast<int>(k)]; }
+    // Wheel notches turned this frame: y away from the player, x to the right.
+    Vec2 wheel() const { return wheel_; }
 
     // --- fed by the platform ---------------------------------------------------------------------
     // Ages the state by one frame: presses become holds, ended touches leave.
@@ -40,7 +46,8 @@ public:
     void pointerDown(int id, Vec2 position);
     void pointerMove(int id, Vec2 position);
     void pointerUp(int id, Vec2 position);
-    void setKey(Key k, bool held) { keys_[static_cast<int>(k)] = held; }
+    void setKey(Key k, bool held);
+    void turnWheel(Vec2 notches) { wheel_ += notches; }
     void releaseAll();
 
 private:
@@ -51,7 +58,9 @@ private:
     bool held_ = false;
     bool pressedThisFrame_ = false;
     bool releasedThisFrame_ = false;
-    bool keys_[3] = {false, false, false};
+    bool keys_[kKeyCount] = {};
+    bool keysDown_[kKeyCount] = {};
+    Vec2 wheel_;
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ namespace engine {
 
 class Input;
 
-enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit };
+// ScreenResized: screenSize() has changed since the last frame (a window resized or turned).
+enum class AppEvent { Pause, Resume, FocusLost, FocusGained, Quit, ScreenResized };
 
 class Platform {
 public:

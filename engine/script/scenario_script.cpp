@@ -71,6 +71,15 @@ std::optional<std::string> stretch(const ScriptLine& line, double most, const ch
     return std::nullopt;
 }
 
+// WIDTH HEIGHT in whole pixels, as a window could be.
+std::optional<std::string> screenSize(const ScriptLine& line) {
+    for (size_t i = 0; i < 2; ++i) {
+        const std::optional<double> v = number(line.arg(i));
+        if (!v || *v < 16 || *v > 16384 || *v != std::floor(*v)) return "\"" + line.arg(i) + "\" is not a size in pixels";
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> oneOf(const std::string& word, std::initializer_list<const char*> choices) {
     std::string all;
     for (const char* c : choices) {
@@ -192,6 +201,27 @@ std::vector<ScriptVerb> engineVerbs() {
         {"focus", 1, 1, [](L line) { return oneOf(line.arg(0), {"on", "off"}); },
          [](ScriptRun& run, L line) {
              return appEvent(run, line.arg(0) == "on" ? AppEvent::FocusGained : AppEvent::FocusLost);
+         }},
+        {"key", 1, 1, [](L line) { return oneOf(line.arg(0), {"back", "space"}); },
+         [](ScriptRun& run, L line) {
+             // A tap of the key: down in one frame, up in the next.
+             const Key k = line.arg(0) == "back" ? Key::Back : Key::Space;
+             run.device().key(k, true);
+             if (!run.advance(1)) return StepOutcome::Stop;
+             run.device().key(k, false);
+             return run.advance(1) ? StepOutcome::Continue : StepOutcome::Stop;
+         }},
+        {"wheel", 1, 2, allNumbers,
+         [](ScriptRun& run, L line) {
+             const float y = static_cast<float>(*number(line.arg(0)));
+             const float x = line.argCount() == 2 ? static_cast<float>(*number(line.arg(1))) : 0.0f;
+             run.device().turnWheel({x, y});
+             return run.advance(1) ? StepOutcome::Continue : StepOutcome::Stop;
+         }},
+        {"resize", 2, 2, screenSize,
+         [](ScriptRun& run, L line) {
+             run.device().resizeScreen({static_cast<float>(*number(line.arg(0))), static_cast<float>(*number(line.arg(1)))});
+             return run.advance(1) ? StepOutcome::Continue : StepOutcome::Stop;
          }},
         {"quit", 0, 0, nullptr,
          [](ScriptRun& run, L) {

@@ -2,10 +2,11 @@
 // Scenario scripts: line-based plays of the real scenes, for tests, the demo and bug reports.
 //
 //   wait 2.5 | frames 3 | press x y | move x y | release | pause | resume | focus on|off
+//   key back|space | wheel NOTCHES [NOTCHES_X] | resize WIDTH HEIGHT
 //   quit | kill [FRAMES] | expect scene NAME | expect pref KEY VALUE
+//   expect field OBJECT Component.field VALUE | set field OBJECT Component.field VALUE
 // (`kill` ends the process at once, as a crash would; `kill N` arms that for N frames later while
 // the script goes on, so a kill can land in the middle of any step.)
-//   expect field OBJECT Component.field VALUE | set field OBJECT Component.field VALUE
 //
 // Names with spaces are quoted; in an object path ("YarnPanel/0/1") a number is a child index.
 // '#' starts a comment. Other engine layers add verbs of their own (taps, drags, microphone).
@@ -43,6 +44,10 @@ public:
     virtual void pointerMove(int id, Vec2 screen) = 0;
     virtual void pointerUp(int id, Vec2 screen) = 0;
     virtual void appEvent(AppEvent event) = 0;
+    virtual void key(Key k, bool held) = 0;
+    virtual void turnWheel(Vec2 notches) = 0;
+    // The screen takes the new size in the next frame, which hears of it (AppEvent::ScreenResized).
+    virtual void resizeScreen(Vec2 screen) = 0;
 };
 
 // Maps world points to screen pixels for pointer verbs; the renderer provides one once a main

@@ -14,6 +14,7 @@ struct PointerEvent {
     Vec2 pressPosition;         // where the current press began
     Vec3 worldPosition;         // the pointer in the world, through the main camera
     GameObject* hit = nullptr;  // the top-most raycast target under the pointer, if any
+    Vec2 scrollDelta;           // wheel notches this frame: y away from the player, x to the right
     // A drag handler may clear this when it is offered a press, to follow the pointer at once
     // (a slider) instead of after the drag threshold (a scroll view).
     bool useDragThreshold = true;
@@ -38,6 +39,13 @@ public:
     virtual void onBeginDrag(const PointerEvent&) {}
     virtual void onDrag(const PointerEvent&) = 0;
     virtual void onEndDrag(const PointerEvent&) {}
+};
+
+// Hears the mouse wheel turned over it (the nearest handler above the raycast target).
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    virtual void onScroll(const PointerEvent&) = 0;
 };
 
 }  // namespace engine

@@ -123,6 +123,19 @@ void ScrollRect::onDrag(const PointerEvent& event) {
     moveContent(position);
 }
 
+void ScrollRect::onScroll(const PointerEvent& event) {
+    if (!content || dragging_) return;
+    const Vec2 notches = event.scrollDelta;
+    Vec2 delta{-notches.x, -notches.y};
+    if (horizontal && !vertical && std::abs(notches.y) > std::abs(notches.x)) delta.x = notches.y;
+    if (vertical && !horizontal && std::abs(notches.x) > std::abs(notches.y)) delta.y = notches.x;
+    delta = delta * scrollSensitivity;
+    Vec2 position = content->anchoredPosition() + delta;
+    if (movementType != MovementType::Unrestricted) position += offsetToFill(position - content->anchoredPosition());
+    velocity = {};
+    moveContent(position);
+}
+
 void ScrollRect::lateUpdate() {
     if (!content) return;
     const float dt = Time::deltaTime();

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -24,6 +24,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // the share of the velocity left after one second
     Vec2 velocity;
+    float scrollSensitivity = 160.0f;  // content units one wheel notch moves it
 
     bool isDragging() const { return dragging_; }
 
@@ -31,6 +32,9 @@ public:
     void onBeginDrag(const PointerEvent& event) override;
     void onDrag(const PointerEvent& event) override;
     void onEndDrag(const PointerEvent&) override { dragging_ = false; }
+    // The wheel pans at once and never past an end; a view that pans one way only takes the
+    // wheel's turn that way (wheel down: on to the right, or down the list).
+    void onScroll(const PointerEvent& event) override;
     void lateUpdate() override;
     void onDisable() override;
 

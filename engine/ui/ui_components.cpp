@@ -73,7 +73,8 @@ void registerUiComponents(Registry& registry) {
         .field("movementType", &ScrollRect::movementType)
         .field("elasticity", &ScrollRect::elasticity)
         .field("inertia", &ScrollRect::inertia)
-        .field("decelerationRate", &ScrollRect::decelerationRate);
+        .field("decelerationRate", &ScrollRect::decelerationRate)
+        .field("scrollSensitivity", &ScrollRect::scrollSensitivity);
 
     registry.add<EventTrigger>("EventTrigger")
         .field("pointerEnter", &EventTrigger::pointerEnter)

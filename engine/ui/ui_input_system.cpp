@@ -86,6 +86,7 @@ PointerEvent UiInputSystem::eventAt(Vec2 screen) const {
 void UiInputSystem::render() {
     routedFrame_ = Engine::frameCount();
     const Input& input = Engine::get().input();
+    if (input.wheel() != Vec2{}) scroll(input);
     const bool pressed = input.buttonDown(0), held = input.button(0), released = input.buttonUp(0);
     if (!pressed && !held && !released) return;
     const Vec2 screen = input.pointerPosition();
@@ -99,6 +100,12 @@ void UiInputSystem::render() {
         leaveAll(event);
     }
     lastPosition_ = screen;
+}
+
+void UiInputSystem::scroll(const Input& input) {
+    PointerEvent event = eventAt(input.pointerPosition());
+    event.scrollDelta = input.wheel();
+    send<ScrollHandler>(handlerAbove<ScrollHandler>(event.hit), [&](ScrollHandler& h) { h.onScroll(event); });
 }
 
 void UiInputSystem::updateHover(const PointerEvent& event) {

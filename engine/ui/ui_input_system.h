@@ -54,6 +54,7 @@ private:
     };
 
     PointerEvent eventAt(Vec2 screen) const;
+    void scroll(const Input& input);
     void updateHover(const PointerEvent& event);
     void leaveAll(const PointerEvent& event);
     void beginPress(PointerEvent& event);

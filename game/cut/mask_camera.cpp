@@ -28,8 +28,25 @@ engine::Sequence MaskCamera::setUp() {
     rt = std::make_shared<engine::RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
     co_await engine::nextFrame();
     if (tex.texture()) rt->copyFrom(*tex.texture());
+    useMask();
+}
+
+void MaskCamera::useMask() {
     if (engine::Camera* camera = ownCamera()) camera->targetTexture = rt;
+    auto* wool = Dust ? Dust->getComponent<engine::SpriteRenderer>() : nullptr;
     if (wool && wool->material) wool->material->setTexture(engine::Material::kMaskTex, rt);
+}
+
+void MaskCamera::onScreenSizeChanged() {
+    if (!rt) return;
+    const engine::Vec2 screen = engine::Engine::get().platform().screenSize();
+    auto resized = std::make_shared<engine::RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    resized->copyFrom(*rt);
+    // Before the set-up's first frame is over the old mask is not in use yet; the set-up
+    // fills and hands out whichever mask is current then.
+    const bool inUse = ownCamera() && ownCamera()->targetTexture == rt;
+    rt = std::move(resized);
+    if (inUse) useMask();
 }
 
 void MaskCamera::update() {

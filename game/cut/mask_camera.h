@@ -36,6 +36,9 @@ public:
     void start() override { startSequence(setUp()); }
     void update() override;
     void onPostRender() override;
+    // The mask is the screen's size: a new screen size gets a new mask, the cut so far scaled
+    // into it, so the touch keeps mapping to the wool under the blades.
+    void onScreenSizeChanged() override;
 
     void EraseBrush(engine::Vec2 imageSize, engine::Vec2 imageLocalPosition);
 
@@ -43,6 +46,8 @@ private:
     engine::Sequence setUp();
     engine::Camera* ownCamera() const;
     bool scissorsHeld() const;
+    // Where the mask is read and drawn into: this camera's target and the wool's "_MaskTex".
+    void useMask();
 };
 
 }  // namespace game

@@ -212,4 +212,9 @@ void SheepAreaController::save() {
     prefs().setInt("SheepMax", maxSheep);
 }
 
+std::optional<int> SheepAreaController::nextUpgradePrice() const {
+    if (maxSheep >= kMaxCapacity) return std::nullopt;
+    return kUpgradePrice[static_cast<size_t>(std::max(maxSheep, 1))];
+}
+
 }  // namespace game

@@ -2,13 +2,14 @@
 // The sheep pen on "SheepController": grows one sheep every 120 seconds of game time up to its
 // capacity (1 to 4, bought with coins), and hands each sheared sheep to the yarn workshop.
 #include "engine/ui/button.h"
+#include "game/feedback/upgrade_offer.h"
 #include "game/utility/hub_stage.h"
 
 namespace game {
 
 class GameLevelController;
 
-class SheepAreaController : public ProductionController {
+class SheepAreaController : public ProductionController, public UpgradeOffer {
 public:
     static constexpr float timerVal = 120.0f;  // one growth cycle
 
@@ -30,6 +31,8 @@ public:
     void setStatusValues();
     void increaseSheep();
     void Sheep_OnDestroy() { teardownSave(); }
+    // The price label's question; the upgrade itself stays the click handler's.
+    std::optional<int> nextUpgradePrice() const override;
 
     void save() override;
 

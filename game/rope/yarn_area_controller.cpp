@@ -117,4 +117,10 @@ void YarnAreaController::save() {
     prefs().setInt("YarnUpdateLevel", updateLevel);
 }
 
+std::optional<int> YarnAreaController::nextUpgradePrice() const {
+    // Level 0 is the tutorial's, which buys nothing.
+    if (updateLevel < 1 || updateLevel >= kMaxLevel) return std::nullopt;
+    return kUpgradePrice[static_cast<size_t>(updateLevel)];
+}
+
 }  // namespace game

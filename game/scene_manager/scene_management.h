@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/rect_transform.h"
+#include "game/utility/back_key.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ public:
     engine::Ref<engine::RectTransform> innerPanel;
 
     void awake() override;
+    // The Back key takes the scene's own way back (game/utility/back_key.h).
+    void update() override { answerBackKey(); }
 
     void loadScene(const std::string& sceneName);
     void loadTutorialScene();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/platform/sdl/sdl_platform.h"
+#include "engine/platform/sdl/window_size.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
         // 1000 x 300 is wider than 2.4:1, so the view is 720 x 300 with bars of 140 on each side
-        platform = SdlPlatform::open({1000, 300}, "test");
+        platform = SdlPlatform::open(Vec2{1000, 300}, "test");
         ASSERT_TRUE(platform);
         poll();  // the window's own start-up events
     }
@@ -89,6 +90,91 @@ TEST_F(SdlPlatformTest, FingersGetTheFirstFreeTouchIds) {
     poll();
     ASSERT_EQ(input.touchCount(), 2);
     EXPECT_TRUE(input.buttonDown(0));
+}
+
+TEST_F(SdlPlatformTest, ThePlainWheelTurnsNotchesAndTouchesNothing) {
+    SDL_SetModState(KMOD_NONE);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = -2;
+    wheel.wheel.preciseX = 0.5f;
+    push(wheel);
+    wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the same turn of the hand
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.preciseX = 0;
+    push(wheel);
+    poll();
+    EXPECT_EQ(input.wheel(), (Vec2{0.5f, -3}));
+    EXPECT_EQ(input.touchCount(), 0);
+    poll();
+    EXPECT_EQ(input.wheel(), (Vec2{})) << "a frame's notches are that frame's";
+}
+
+TEST_F(SdlPlatformTest, EscapeBackspaceAndBackAreTheBackKey) {
+    for (SDL_Keycode code : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = code;
+        push(key);
+        poll();
+        EXPECT_TRUE(input.keyDown(Key::Back)) << SDL_GetKeyName(code);
+        push(key);  // the key repeating while held
+        poll();
+        EXPECT_FALSE(input.keyDown(Key::Back)) << "pressed once, however long it is held";
+        EXPECT_TRUE(input.key(Key::Back));
+        key.type = SDL_KEYUP;
+        push(key);
+        poll();
+        EXPECT_FALSE(input.key(Key::Back));
+    }
+}
+
+TEST_F(SdlPlatformTest, AResizedWindowIsANewScreenSize) {
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), 800, 600);
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(poll(), (std::vector{AppEvent::ScreenResized}));
+    EXPECT_EQ(platform->screenSize(), (Vec2{800, 600}));
+    EXPECT_EQ(platform->place().width, 800) << "the size to open at next time";
+    pushWindow(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_TRUE(poll().empty()) << "no change, no event";
+}
+
+// The default window: 16:9, at most 1366 x 768 and 90 % of the usable area either way.
+TEST(WindowSize, TheDefaultFitsTheUsableArea) {
+    struct Case {
+        SDL_Rect usable;
+        Vec2 expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1050}, {1366, 768}},
+        {{0, 0, 1366, 740}, {1184, 666}},   // a 1366 x 768 desktop less its panel: the height decides
+        {{0, 0, 1024, 740}, {921, 518}},    // 4:3: the width decides
+        {{0, 27, 600, 973}, {540, 303}},    // a portrait screen
+    };
+    for (const Case& c : cases) {
+        const Vec2 size = defaultWindowSize(c.usable);
+        EXPECT_EQ(size, c.expected) << c.usable.w << " x " << c.usable.h;
+        EXPECT_LE(size.y + 20, c.usable.h) << "room for a title bar";
+    }
+}
+
+TEST(WindowSize, ARememberedPlaceIsUsedOnlyWhileItIsOnAScreen) {
+    const std::vector<SDL_Rect> screens{{0, 0, 1920, 1050}, {1920, 0, 1280, 1024}};
+    struct Case {
+        WindowPlace place;
+        bool visible;
+    };
+    const Case cases[] = {
+        {{100, 80, 900, 500}, true},
+        {{2000, 100, 1200, 800}, true},    // on the second screen
+        {{5000, 100, 900, 500}, false},    // a screen that has gone
+        {{100, -300, 900, 500}, false},    // its title bar above the top
+        {{3150, 100, 900, 500}, false},    // too little of the title bar left on a screen
+        {{0, 0, 2400, 1000}, false},       // bigger than any screen
+        {{100, 80, 60, 40}, false},        // too small to use
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(placeIsVisible(c.place, screens), c.visible) << c.place.x << "," << c.place.y << " " << c.place.width;
 }
 
 TEST_F(SdlPlatformTest, CtrlAndTheWheelPinchWithTwoFingers) {

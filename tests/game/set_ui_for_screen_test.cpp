@@ -79,5 +79,31 @@ TEST_F(CornerLayoutTest, TheCoinPanelLetsGoOfItsChildOneWhereItStands) {
     EXPECT_EQ(kept->parent(), other) << "only the coin panel does this";
 }
 
+// A resize lays every widget out again as a fresh load at the new size would, the coin panel's
+// loose coin moving along with it; a widget switched off meanwhile catches up when it is back.
+TEST_F(CornerLayoutTest, AResizedScreenLaysTheCornersOutAgain) {
+    engine::GameObject* panel = widget("CoinPanel", Position::upRight);
+    engine.scene().createObject("Text", panel);
+    engine::GameObject* coin = engine.scene().createObject("Coin", panel);
+    coin->transform().setLocalPosition({-112, 2, 0});
+    engine::GameObject* lower = widget("Switches", Position::downLeft);
+    engine::GameObject* hidden = widget("Hidden", Position::upLeft);
+    engine.runFrame();
+    hidden->setActive(false);
+
+    platform.resizeScreen({768, 576});  // 4:3: the top-right corner is now (7.68, 5.76)
+    engine.runFrame();
+    EXPECT_NEAR(panel->transform().position().x, 7.68f - 1.0f - 0.25f, 1e-3);
+    EXPECT_NEAR(coin->transform().position().x, 7.68f - 1.25f - 1.12f, 1e-3) << "the loose coin keeps beside the panel";
+    EXPECT_NEAR(coin->transform().position().y, 5.01f + 0.02f, 1e-3);
+    EXPECT_EQ(coin->parent(), canvas) << "let go of once only";
+    EXPECT_NEAR(lower->transform().position().x, -7.68f + 1.0f, 1e-3);
+    EXPECT_FLOAT_EQ(lower->getComponent<SetUIForScreen>()->screen_width, 768);
+    EXPECT_NEAR(hidden->transform().position().x, -10.0f + 1.0f + 0.25f, 1e-3) << "switched off, it is left alone";
+
+    hidden->setActive(true);
+    EXPECT_NEAR(hidden->transform().position().x, -7.68f + 1.0f + 0.25f, 1e-3);
+}
+
 }  // namespace
 }  // namespace game

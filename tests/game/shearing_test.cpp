@@ -265,5 +265,26 @@ TEST_F(MaskTest, AStampLandsAboveTheFingerOnlyWhileTheScissorsAreHeld) {
     EXPECT_EQ(stampedAt({2, -0.3f}), 0);
 }
 
+// The mask is the screen's size and the touch reaches it through the mask camera: after a resize
+// a new mask of the new size carries the cut so far, and a new cut lands under the blades again.
+TEST_F(MaskTest, AResizedScreenKeepsTheCutUnderTheBlades) {
+    grab();
+    moveTo({-1.5f, -0.9f});
+    ASSERT_EQ(stampedAt({-1.5f, -0.3f}), 255);
+
+    platform.resizeScreen({480, 180});  // wider: the mask camera now shows x -12..12
+    moveTo({-1.5f, -0.9f});
+    ASSERT_EQ(mask().rt->width(), 480);
+    EXPECT_EQ(component<engine::Camera>("Mask Camera").targetTexture, mask().rt);
+    EXPECT_EQ(component<engine::Material>("Sheep/Fleece/Dust").getTexture(engine::Material::kMaskTex), mask().rt.get());
+    EXPECT_EQ(stampedAt({-1.5f, -0.3f}), 255) << "the cut so far is kept";
+    EXPECT_EQ(stampedAt({1.5f, -0.3f}), 0);
+
+    moveTo({1.5f, -0.9f});
+    ASSERT_TRUE(mask().newHolePosition);
+    EXPECT_NEAR(mask().newHolePosition->x, 768, 0.5) << "the finger maps to the wool as on a fresh load";
+    EXPECT_EQ(stampedAt({1.5f, -0.3f}), 255);
+}
+
 }  // namespace
 }  // namespace game

@@ -4,6 +4,16 @@
 source "$(dirname "$0")/launches.bash" "$@"
 
 check "--version prints a version" bash -c "'$woolroad' --version | grep -Eq '^woolroad [0-9]+\.[0-9]+\.[0-9]+$'"
+check "--help prints the usage and succeeds" bash -c "'$woolroad' --help | grep -q '^usage: woolroad'"
+check "an unknown argument is still an error" bash -c "! '$woolroad' --frobnicate 2>/dev/null"
+
+missing=$work/missing.db
+for read in "get SheepMax" "list"; do
+    "$woolroad" prefs $read --prefs "$missing" > "$work/missing.out" 2>&1
+    check "prefs $read of a missing save fails" test $? -ne 0
+    check "and says so" grep -q "no save file at $missing" "$work/missing.out"
+    check "without making one" test ! -e "$missing"
+done
 
 "$woolroad" prefs set SheepMax int 3 --prefs "$db"
 "$woolroad" prefs set ScrollPos float 2342.5 --prefs "$db"

@@ -12,8 +12,8 @@ for size in 2732x1536 2000x1000 1080x2340; do
     name=screen_$size
     cat > "$work/$name.script" <<SCRIPT
 wait 2.4
-# Main menu: the switches in the bottom-right corner (340 x 140).
-expect field Switches RectTransform.anchoredPosition $(at 1 -170 -698)
+# Main menu: the switches in the bottom-right corner (380 x 180, their margin inside).
+expect field Switches RectTransform.anchoredPosition $(at 1 -190 -678)
 tap PlayButton
 wait 2.1
 # Map: the coin panel top right (320 x 120), its coin left where the panel put it, and the menu

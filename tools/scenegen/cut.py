@@ -54,11 +54,13 @@ sheep = obj("Sheep", [], [
 
 # The shears lie on the floor to the sheep's right, tips up: the finger holds them by the
 # handles and the tips sit two units above it, where the cut is made. The blades turn about the
-# screw; the handles carry the collider the finger picks them up by.
+# screw; the collider the finger picks them up by covers the handles and the blades, up to just
+# short of the tips: the cutting point itself must meet only the wool and the sheep.
 SCREW = 0.8  # along the shears, from the finger to the screw
+PICK_FROM, PICK_TO = -0.9, 1.75  # along the shears, from the finger
 shears = obj("Scissors", [
     {"type": "Rigidbody2D", "bodyType": "Kinematic", "gravityScale": 0},
-    box((1.4, 1.6), (-0.2, 0)),
+    box((PICK_TO - PICK_FROM, 1.6), ((PICK_TO + PICK_FROM) / 2, 0)),
     {"type": "Animation", "clips": ["cut/snip"], "playAutomatically": False},
     {"type": "DragItem"},
 ], [

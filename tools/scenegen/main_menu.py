@@ -25,10 +25,13 @@ scene = {"objects": [
         ]),
         big_button("PlayButton", "a_menu/big_button", "a_menu/play_icon", "Play", -200, call("loadScene", "Map")),
         big_button("TutorialButton", "a_menu/big_button_blue", "a_menu/tutorial_icon", "Tutorial", -400, call("loadTutorialScene")),
-        obj("Switches", [rect((1130, -630), (340, 140)), {"type": "SetUIForScreen", "setPosition": "downRight"}], [
+        # The lower corners have no margin of their own: the switches keep theirs inside the group.
+        obj("Switches", [rect((1110, -610), (380, 180)), {"type": "SetUIForScreen", "setPosition": "downRight"}], [
             switch("MusicON", "a_switch/music_on", "setMusic", -85),
             switch("SoundON", "a_switch/sound_on", "setSound", 85),
         ]),
     ]),
+    # Play and Tutorial wait two seconds before the map: the cover shows that it is coming.
+    {"template": "LoadingCover"},
 ]}
 write("scenes", "Main", scene)

@@ -1,5 +1,6 @@
 from common import *
 import farm_life
+import map_feedback
 
 INK = "#2A2226FF"
 CREAM = "#FFF3D6FF"
@@ -19,12 +20,14 @@ def badge():
         obj("Outline", [rect((0, 0), (90, 60)), image("ui/badge_outline", raycastTarget=False)]),
     ])
 
-def alert_panel(name, pos):
-    # Child 1 plays the empty-stock alert: a bubble that pops up and goes again.
+def alert_panel(name, pos, needs, countdown=False):
+    # Child 1 plays the empty-stock alert: a bubble that pops up and goes again, with the words of
+    # what the station needs first.
     return obj(name, [rect(pos, (10, 10))], [
         obj("Anchor", [rect((0, 0), (10, 10))]),
         obj("Alert", [rect((0, 0), (10, 10)), {"type": "Animation", "clips": ["ui/alert"], "playAutomatically": False}], [
-            obj("Bubble", [rect((0, 0), (220, 140)), image("ui/alert_bubble", raycastTarget=False)], active=False),
+            obj("Bubble", [rect((0, 0), (220, 140)), image("ui/alert_bubble", raycastTarget=False)],
+                [map_feedback.refusal_words(needs, countdown)], active=False),
         ]),
     ])
 
@@ -59,18 +62,13 @@ inner = obj("InnerPanel", [rect((2345, 0), (4800, 1536), anchor=(0, 0.5))], [
     deco("BackgroundBefore", "a_map/background", (-4800, 0), (4800, 1536)),
     deco("BackgroundAfter", "a_map/background", (4800, 0), (4800, 1536)),
     deco("Pen", "a_map/pen", (STATIONS["pen"], GROUND), (600, 480)),
-    # The pen's sheep: child 2 always, the others as the capacity grows.
-    obj("Game1", [rect((STATIONS["pen"], -234), (10, 10))], [
-        deco("Sheep0", "a_map/sheep_small", (70, 62), (140, 110), active=False),
-        deco("Sheep1", "a_map/sheep_small", (150, 0), (140, 110), active=False),
-        deco("Sheep2", "a_map/sheep_small", (0, 0), (140, 110)),
-        deco("Sheep3", "a_map/sheep_small", (-150, 0), (140, 110), active=False),
-    ]),
+    # The pen's places: child 2 always, the others as the capacity grows.
+    map_feedback.pen(STATIONS["pen"], -234),
     deco("PenFront", "a_map/pen_front", (STATIONS["pen"], GROUND), (600, 480)),
     sheep_timer((STATIONS["pen"], BUTTON_Y)),
     obj("UpdateSheep", [rect((STATIONS["pen"] + 260, BUTTON_Y - 60), (150, 94)), image("ui/upgrade_button"),
-                        {"type": "Button"}]),
-    alert_panel("SheepPanel", (STATIONS["pen"], BUTTON_Y + 180)),
+                        {"type": "Button"}], map_feedback.price_tag("SheepController", "MapCanvas/ScrollView/InnerPanel/UpdateSheep")),
+    alert_panel("SheepPanel", (STATIONS["pen"], BUTTON_Y + 180), "Next sheep soon", countdown=True),
 
     deco("YarnHouse", "a_map/yarn_house", (STATIONS["yarn"], GROUND), (560, 480)),
     stock_button("YarnTimer", "icons/yarn", "Rope", (STATIONS["yarn"], BUTTON_Y)),
@@ -78,23 +76,24 @@ inner = obj("InnerPanel", [rect((2345, 0), (4800, 1536), anchor=(0, 0.5))], [
         obj("UpgradeButton", [rect((0, 0), (150, 94)), image("ui/upgrade_button"), {"type": "Button"}], [
             obj("Spacer", [rect((0, 0), (10, 10))]),
             obj("Level", [rect((40, 0), (60, 60)), text("1", 44, CREAM, font="DejaVuSans-Bold", raycastTarget=False)]),
-        ]),
+        ] + map_feedback.price_tag("YarnController", "MapCanvas/ScrollView/InnerPanel/YarnPanel/UpgradeButton")),
         obj("Alert", [rect((-250, 240), (10, 10)), {"type": "Animation", "clips": ["ui/alert"], "playAutomatically": False}], [
-            obj("Bubble", [rect((0, 0), (220, 140)), image("ui/alert_bubble", raycastTarget=False)], active=False),
+            obj("Bubble", [rect((0, 0), (220, 140)), image("ui/alert_bubble", raycastTarget=False)],
+                [map_feedback.refusal_words("Shear a sheep first")], active=False),
         ]),
     ]),
 
     deco("BoilerHouse", "a_map/boiler_house", (STATIONS["boiler"], GROUND), (600, 480)),
     stock_button("BoilerTimer", "icons/rope", "Sound", (STATIONS["boiler"], BUTTON_Y)),
-    alert_panel("BoilerPanel", (STATIONS["boiler"], BUTTON_Y + 180)),
+    alert_panel("BoilerPanel", (STATIONS["boiler"], BUTTON_Y + 180), "Spin some yarn first"),
 
     deco("TailorShop", "a_map/tailor_shop", (STATIONS["tailor"], GROUND), (560, 480)),
     stock_button("TailorTimer", "icons/colored_rope", "Tailor", (STATIONS["tailor"], BUTTON_Y)),
-    alert_panel("TailorPanel", (STATIONS["tailor"], BUTTON_Y + 180)),
+    alert_panel("TailorPanel", (STATIONS["tailor"], BUTTON_Y + 180), "Dye a rope first"),
 
     deco("StoreBuilding", "a_map/store", (STATIONS["store"], GROUND), (600, 480)),
     stock_button("StoreTimer", "icons/cloth", "Store", (STATIONS["store"], BUTTON_Y)),
-    alert_panel("StorePanel", (STATIONS["store"], BUTTON_Y + 180)),
+    alert_panel("StorePanel", (STATIONS["store"], BUTTON_Y + 180), "Sew a cloth first"),
 ])
 farm_life.plant(inner)
 

@@ -7,6 +7,11 @@ void HeadlessPlatform::pollEvents(Input& input, std::vector<AppEvent>& events) {
     pendingInput_.clear();
     events.insert(events.end(), pendingEvents_.begin(), pendingEvents_.end());
     pendingEvents_.clear();
+    if (pendingScreen_ && *pendingScreen_ != screen_) {
+        screen_ = *pendingScreen_;
+        events.push_back(AppEvent::ScreenResized);
+    }
+    pendingScreen_.reset();
 }
 
 void HeadlessPlatform::setTargetFrameRate(int framesPerSecond) {
@@ -25,6 +30,10 @@ void HeadlessPlatform::pointerMove(int id, Vec2 p) {
 
 void HeadlessPlatform::pointerUp(int id, Vec2 p) {
     pendingInput_.push_back([=](Input& in) { in.pointerUp(id, p); });
+}
+
+void HeadlessPlatform::turnWheel(Vec2 notches) {
+    pendingInput_.push_back([=](Input& in) { in.turnWheel(notches); });
 }
 
 void HeadlessPlatform::key(Key k, bool held) {

@@ -2,6 +2,7 @@
 // No window, no audio device: a fixed 50 fps clock and input injected by scripts and tests.
 // Injected events reach the game in the next frame, as a real device's would.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -33,7 +34,9 @@ public:
     void pointerMove(int id, Vec2 screenPosition) override;
     void pointerUp(int id, Vec2 screenPosition) override;
     void appEvent(AppEvent event) override { pendingEvents_.push_back(event); }
-    void key(Key k, bool held);
+    void key(Key k, bool held) override;
+    void turnWheel(Vec2 notches) override;
+    void resizeScreen(Vec2 screen) override { pendingScreen_ = screen; }
 
 private:
     static constexpr float kDpi = 264.0f;
@@ -43,6 +46,7 @@ private:
     int targetFrameRate_ = 50;
     std::vector<std::function<void(Input&)>> pendingInput_;
     std::vector<AppEvent> pendingEvents_;
+    std::optional<Vec2> pendingScreen_;
 };
 
 }  // namespace engine

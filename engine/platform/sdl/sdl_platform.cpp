@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/sdl/letterbox.h"
+#include "engine/platform/sdl/x11_safety.h"
 
 namespace engine {
 
@@ -31,14 +32,31 @@ bool SdlPlatform::displayAvailable() {
            nonEmpty(std::getenv("WAYLAND_DISPLAY"));
 }
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(Vec2 windowSize, const char* title) {
+std::unique_ptr<SdlPlatform> SdlPlatform::open(std::optional<Vec2> windowSize, const char* title,
+                                               std::optional<WindowPlace> remembered) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(windowSize.x),
-                         static_cast<int>(windowSize.y), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    std::vector<SDL_Rect> usable(static_cast<size_t>(std::max(SDL_GetNumVideoDisplays(), 0)));
+    for (size_t i = 0; i < usable.size(); ++i)
+        if (SDL_GetDisplayUsableBounds(static_cast<int>(i), &usable[i]) != 0) SDL_GetDisplayBounds(static_cast<int>(i), &usable[i]);
+    WindowPlace place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0};
+    if (windowSize) {
+        place.width = static_cast<int>(windowSize->x);
+        place.height = static_cast<int>(windowSize->y);
+    } else if (remembered && placeIsVisible(*remembered, usable)) {
+        place = *remembered;
+    } else {
+        const Vec2 size = defaultWindowSize(usable.empty() ? SDL_Rect{0, 0, 1366, 768} : usable.front());
+        place.width = static_cast<int>(size.x);
+        place.height = static_cast<int>(size.y);
+    }
+    // Made for OpenGL from the start where it can be: the accelerated renderer would otherwise
+    // make the window again under the player's eyes, losing what happened to the first one.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height, flags | SDL_WINDOW_OPENGL);
+    if (!window) window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height, flags);
     if (!window) {
         Log::error(std::string("no window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -53,25 +71,46 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(Vec2 windowSize, const char* titl
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Below this the corner widgets would crowd each other out.
+    SDL_SetWindowMinimumSize(window, kSmallestView, kSmallestView);
+    guardX11Display(window);
     return std::unique_ptr<SdlPlatform>(new SdlPlatform(window, renderer));
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
     updateViewport();
+    notePlace();
 }
 
 SdlPlatform::~SdlPlatform() {
+    // SDL would wait for the window system to confirm that a window it no longer has is gone.
+    if (windowLost_) return;
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlPlatform::updateViewport() {
+bool SdlPlatform::updateViewport() {
     int outputWidth = 1, outputHeight = 1, windowWidth = 1, windowHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
     pixelsPerWindowUnit_ = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1.0f;
+    const SDL_Rect before = viewport_;
     viewport_ = letterbox(outputWidth, outputHeight);
+    return viewport_.w != before.w || viewport_.h != before.h;
+}
+
+void SdlPlatform::notePlace() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window_, &place_.x, &place_.y);
+    SDL_GetWindowSize(window_, &place_.width, &place_.height);
+    // A window is placed by its frame's corner, but tells where its inner area is: without the
+    // frame taken off, it would open a title bar lower each time.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        place_.x -= left;
+        place_.y -= top;
+    }
 }
 
 Vec2 SdlPlatform::screenSize() const { return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)}; }
@@ -135,7 +174,11 @@ void SdlPlatform::setActive(bool active, std::vector<AppEvent>& events) {
 void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event, std::vector<AppEvent>& events) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            updateViewport();
+            if (updateViewport()) events.push_back(AppEvent::ScreenResized);
+            notePlace();
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            notePlace();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
@@ -177,7 +220,12 @@ void SdlPlatform::handleFinger(const SDL_TouchFingerEvent& event, Input& input) 
 }
 
 void SdlPlatform::handleWheel(const SDL_MouseWheelEvent& event, Input& input) {
-    if (!(SDL_GetModState() & KMOD_CTRL) || event.y == 0) return;
+    const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+    if (!(SDL_GetModState() & KMOD_CTRL)) {
+        input.turnWheel(Vec2{event.preciseX, event.preciseY} * flip);
+        return;
+    }
+    if (event.y == 0) return;
     if (!pinch_.active) {
         int x = 0, y = 0;
         SDL_GetMouseState(&x, &y);
@@ -205,14 +253,40 @@ void SdlPlatform::endPinchIfIdle(Input& input) {
     pinch_.active = false;
 }
 
+void SdlPlatform::quit(std::vector<AppEvent>& events) {
+    if (quitSent_) return;
+    quitSent_ = true;
+    if (!paused_) events.push_back(AppEvent::Pause);
+    paused_ = true;
+    events.push_back(AppEvent::Quit);
+}
+
+void SdlPlatform::handleKey(const SDL_KeyboardEvent& event, Input& input) {
+    const bool held = event.type == SDL_KEYDOWN;
+    switch (event.keysym.sym) {
+        case SDLK_SPACE:
+            input.setKey(Key::Space, held);
+            break;
+        case SDLK_ESCAPE:
+        case SDLK_BACKSPACE:
+        case SDLK_AC_BACK:
+            input.setKey(Key::Back, held);
+            break;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL:
+            input.setKey(Key::Control, held);
+            break;
+        default:
+            break;
+    }
+}
+
 void SdlPlatform::pollEvents(Input& input, std::vector<AppEvent>& events) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
-                if (!paused_) events.push_back(AppEvent::Pause);
-                paused_ = true;
-                events.push_back(AppEvent::Quit);
+                quit(events);
                 break;
             case SDL_WINDOWEVENT:
                 handleWindowEvent(event.window, events);
@@ -240,29 +314,19 @@ void SdlPlatform::pollEvents(Input& input, std::vector<AppEvent>& events) {
                 handleFinger(event.tfinger, input);
                 break;
             case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                const bool held = event.type == SDL_KEYDOWN;
-                switch (event.key.keysym.sym) {
-                    case SDLK_SPACE:
-                        input.setKey(Key::Space, held);
-                        break;
-                    case SDLK_ESCAPE:
-                        input.setKey(Key::Escape, held);
-                        break;
-                    case SDLK_LCTRL:
-                    case SDLK_RCTRL:
-                        input.setKey(Key::Control, held);
-                        break;
-                    default:
-                        break;
-                }
+            case SDL_KEYUP:
+                handleKey(event.key, input);
                 break;
-            }
             default:
                 break;
         }
     }
     endPinchIfIdle(input);
+    // A window destroyed from outside shows only as the errors of the calls made on it since.
+    if (takeX11Error()) {
+        windowLost_ = true;
+        quit(events);
+    }
     if (scriptInput_) scriptInput_->pollEvents(input, events);
 }
 

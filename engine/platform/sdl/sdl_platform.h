@@ -6,8 +6,12 @@
 //   touch screen fingers       touches of their own (the first free id, so a lone finger is 0)
 //   Ctrl + mouse wheel         a two-finger pinch around the mouse (wheel up spreads the fingers);
 //                              its touches leave the primary pointer alone, so nothing is clicked
+//   mouse wheel                wheel notches (Input::wheel), for the scroll view under the mouse
+//   Escape, Backspace, AC Back Key::Back;  Space: Key::Space;  Ctrl: Key::Control
+//   resizing the window        ScreenResized, once the view has its new size
 //   minimise / focus lost      Pause, then FocusLost;  restore / focus back: Resume, FocusGained
-//   closing the window         Pause, then Quit, so the game saves before it goes
+//   closing the window         Pause, then Quit, so the game saves before it goes; so do an X
+//                              error and a window destroyed from outside
 //
 // Screen positions are pixels of the game's view (letterboxed when the window is too narrow or
 // too wide), origin bottom left; screenSize() is the size of that view.
@@ -15,23 +19,28 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/input.h"
 #include "engine/platform/platform.h"
+#include "engine/platform/sdl/window_size.h"
 #include "engine/render/frame_output.h"
 
 namespace engine {
 
 class SdlPlatform : public Platform, public FrameOutput {
 public:
-    static constexpr Vec2 kDefaultWindow{1366, 768};
     static constexpr int kDefaultFrameRate = 50;
+    static constexpr int kSmallestView = 200;  // the window's least inner size, either way
 
     // Whether a display can be reached: SDL_VIDEODRIVER is set, or DISPLAY or WAYLAND_DISPLAY.
     static bool displayAvailable();
-    // Opens the window; nullptr (with the reason logged) when it cannot.
-    static std::unique_ptr<SdlPlatform> open(Vec2 windowSize, const char* title);
+    // Opens the window: at the size asked for, centred; else at the remembered place when it is
+    // still on a screen; else at the default size for the screen (defaultWindowSize), centred.
+    // nullptr (with the reason logged) when it cannot.
+    static std::unique_ptr<SdlPlatform> open(std::optional<Vec2> windowSize, const char* title,
+                                             std::optional<WindowPlace> remembered = std::nullopt);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -43,6 +52,9 @@ public:
     Vec2 screenSize() const override;
     float dpi() const override;
     bool isHeadless() const override { return false; }
+
+    // The window's last place while it was neither minimised nor maximised: what to remember.
+    WindowPlace place() const { return place_; }
 
     // Input and events a scenario script injects join the window's own, in the next frame.
     void setScriptInput(Platform* injected) { scriptInput_ = injected; }
@@ -64,7 +76,11 @@ private:
     };
 
     SdlPlatform(SDL_Window* window, SDL_Renderer* renderer);
-    void updateViewport();
+    // Takes the window's new output size; whether the view's size changed.
+    bool updateViewport();
+    void notePlace();
+    void handleKey(const SDL_KeyboardEvent& event, Input& input);
+    void quit(std::vector<AppEvent>& events);
     // Window coordinates (top-left origin) to view pixels (bottom-left origin).
     Vec2 toView(float windowX, float windowY) const;
     int freeTouchId(int from = 0) const;
@@ -84,6 +100,9 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool minimised_ = false;
+    bool quitSent_ = false;
+    bool windowLost_ = false;  // after an X error: the window may be gone, and SDL with it
+    WindowPlace place_;
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
     uint64_t lastFrameStart_ = 0;
