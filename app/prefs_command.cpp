@@ -55,8 +55,7 @@ int runPrefsCommand(const std::filesystem::path& file, const std::vector<std::st
     // A reader never makes a save; a missing one is said plainly.
     std::error_code error;
     if (access == engine::StoreAccess::Reader && !std::filesystem::exists(file, error)) {
-        std::fprintf(stderr, "woolroad prefs: there is no save file at %s
-", file.c_str());
+        std::fprintf(stderr, "woolroad prefs: there is no save file at %s\n", file.c_str());
         return 1;
     }
     auto store = engine::PreferencesStore::open(file, access);
