@@ -22,6 +22,7 @@
 #include "game/tailor/sewing_components.h"
 #include "game/store/store_components.h"
 #include "game/tailor/tailor_area_controller.h"
+#include "game/tutorial/tutorial_components.h"
 #include "game/feedback/feedback_components.h"
 #include "game/push_messaging_hook.h"
 #include "game/utility/set_ui_for_screen.h"
@@ -235,6 +236,7 @@ void registerGameComponents(engine::Registry& registry) {
     registerHelp(registry);
     registerMapLife(registry);
     registerFeedback(registry);
+    registerTutorial(registry);
     registerMethods(engine::ComponentMethods::global());
     requireLookups(registry);
 }

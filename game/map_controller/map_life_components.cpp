@@ -4,7 +4,6 @@
 #include "engine/io/registry.h"
 #include "game/map_controller/chicken_controller.h"
 #include "game/map_controller/dog_controller.h"
-#include "game/map_controller/free_play_zoom.h"
 #include "game/map_controller/move_to_boiler_area.h"
 #include "game/map_controller/pinch_zoom.h"
 #include "game/map_controller/random_chicken_points.h"
@@ -22,7 +21,6 @@ void registerCameraAndField(engine::Registry& registry) {
         .field("lastKnownPanelPos", &PinchZoom::lastKnownPanelPos)
         .field("perspectiveZoomSpeed", &PinchZoom::perspectiveZoomSpeed)
         .field("orthoZoomSpeed", &PinchZoom::orthoZoomSpeed);
-    registry.add<FreePlayZoom>("FreePlayZoom");
     registry.add<MoveToBoilerArea>("MoveToBoilerArea")
         .field("parent", &MoveToBoilerArea::parent)
         .field("startPosition", &MoveToBoilerArea::startPosition)

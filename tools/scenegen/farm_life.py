@@ -13,7 +13,7 @@ SPRITE_SCALE = [100, 100, 100]
 FARM = "MapCanvas/ScrollView/InnerPanel/"
 
 # The boiler's pot, where every colour flight ends (the farm's own units).
-BOILER_POT = [0, -190, 0]
+BOILER_POT = [-1000, -190, 0]
 
 # Each plot's soil patch centre. The first four lie in the grass between the stations, above the
 # dips of the path; the other four in the meadow in front of the stations, below the path.
@@ -172,11 +172,16 @@ def plant(inner):
 
 
 def with_zoom(content):
-    # The pinch starts switched off; the guided first pass, once complete, switches it on.
+    # The pinch starts switched off; the guided tutorial switches it on once the first pass is over.
     camera = next(c for c in content["children"] if c["name"] == "Main Camera")
     camera["components"] += [
         {"type": "PinchZoom", "enabled": False, "panel": "MapCanvas/ScrollView", "orthoZoomSpeed": 0.01,
          "perspectiveZoomSpeed": 0.01},
-        {"type": "FreePlayZoom"},
     ]
     return content
+
+
+def first_flower():
+    # Where the tutorial's hand shows the field: the flower of the first plot.
+    x, y = PLOTS[0]
+    return (x, y + FLOWER_ABOVE_SOIL)

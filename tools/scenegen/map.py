@@ -1,6 +1,7 @@
 from common import *
 import farm_life
 import map_feedback
+import tutorial_guide
 
 INK = "#2A2226FF"
 CREAM = "#FFF3D6FF"
@@ -52,7 +53,9 @@ def sheep_timer(pos):
         count_text(),
     ])
 
-STATIONS = {"pen": -1900, "yarn": -1000, "boiler": 0, "tailor": 900, "store": 1800}
+# The guided first pass shows the shed and the boiler with the farm scrolled to one end, the yarn
+# house, the tailor and the store with it scrolled to the other.
+STATIONS = {"pen": -1900, "boiler": -1000, "yarn": 0, "tailor": 900, "store": 1800}
 GROUND = -128  # buildings' centres: their feet stand on the path, 4 units up
 BUTTON_Y = 260
 
@@ -117,7 +120,8 @@ content = obj("MapCanvas", [{"type": "Canvas", "sortingOrder": 10}, rect(size=(2
         round_button("HelpButton", "icons/help", (80, 0), call("loadScene", "Help")),
     ]),
 ])
-write("templates", "MapContent", farm_life.with_zoom(obj("MapContent", [], [camera({}), content])))
+write("templates", "MapContent", tutorial_guide.with_guide(farm_life.with_zoom(obj("MapContent", [], [camera({}), content])),
+                                                      STATIONS, BUTTON_Y, farm_life.first_flower()))
 
 cover = obj("Load_Anim", [{"type": "SpriteRenderer", "sprite": "ui/load_cover", "sortingOrder": 100, "enabled": False}], [
     obj("Spinner", [{"type": "SpriteRenderer", "sprite": "ui/spinner", "sortingOrder": 101},
