@@ -40,6 +40,7 @@ bool loadUnderWay() {
 }  // namespace
 
 void Tutorial::start() {
+    disarm();
     inTutorial = prefs().getInt("inTutorial") != 0;
     if (hand) handStart = hand->transform().position();
     const int step = prefs().getInt("tutorialOrder");
@@ -195,14 +196,21 @@ engine::Button* Tutorial::pointerButton() const {
     return face ? face->getComponent<engine::Button>() : nullptr;
 }
 
+// The button only catches taps while it has a step to run: before that, and while the pointer
+// travels, a tap goes through to whatever lies under it (a plot, a station's own button).
 void Tutorial::arm() {
     disarm();
-    if (engine::Button* button = pointerButton()) armed_ = button->onClick.addListener([this] { stepAction(); });
+    engine::Button* button = pointerButton();
+    if (!button) return;
+    armed_ = button->onClick.addListener([this] { stepAction(); });
+    if (engine::Image* face = button->image()) face->raycastTarget = true;
 }
 
 void Tutorial::disarm() {
-    if (!armed_) return;
-    if (engine::Button* button = pointerButton()) button->onClick.removeListener(*armed_);
+    engine::Button* button = pointerButton();
+    if (!button) return;
+    if (engine::Image* face = button->image()) face->raycastTarget = false;
+    if (armed_) button->onClick.removeListener(*armed_);
     armed_.reset();
 }
 

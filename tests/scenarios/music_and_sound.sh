@@ -116,6 +116,8 @@ wait 0.18
 expect playing Music true
 wait 0.04
 expect playing Music false
+# The help button waits for the end of the guided first pass: skip it.
+tap TutorialSkip/Skip
 tap HelpButton
 wait 2.02
 expect scene Help

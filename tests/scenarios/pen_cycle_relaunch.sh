@@ -23,8 +23,10 @@ expect field SheepController SheepAreaController.stayTimer 120
 expect field YarnController YarnAreaController.generatedYarn 1
 expect pref SheepStatus 1
 # The cycle runs on in any scene: half of it is spent at the order board.
+# The help button waits for the end of the guided first pass: skip it.
+tap TutorialSkip/Skip
 tap HelpButton
-wait 2.1
+wait 2.06
 wait 50
 expect scene Help
 expect field SheepController SheepAreaController.nextSheepTimer 67.86

@@ -47,7 +47,7 @@ def guide(stations, button_y, first_plot):
         tutorial, {"type": "MoveAnim"},
         {"type": "Animation", "clips": ["tutorial/bounce"]},
     ], [
-        obj("Ring", [rect((0, 0), (260, 260)), image("tutorial/ring"), {"type": "Button"}]),
+        obj("Ring", [rect((0, 0), (260, 260)), image("tutorial/ring", raycastTarget=False), {"type": "Button"}]),
         obj("Arrow", [rect((0, 200), (130, 150)), image("tutorial/arrow", raycastTarget=False)]),
     ], position=field)
     hand = obj("TutorialHand", [{"type": "Animation", "clips": ["tutorial/tap"], "playAutomatically": False}], [
