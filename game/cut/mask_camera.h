@@ -43,6 +43,7 @@ private:
     engine::Sequence setUp();
     engine::Camera* ownCamera() const;
     bool scissorsHeld() const;
+    static engine::Vec2 inCameraPixels(engine::Vec2 screenPoint, const engine::Camera& camera);
 };
 
 }  // namespace game
