@@ -13,6 +13,11 @@ class Transform;
 class Collider2D;
 class Scene;
 
+// A tag shared by the components one system walks every step (the physics bodies, say), so
+// that system visits them alone instead of every component of the scene. One object per family;
+// its address is the family.
+struct ComponentFamily {};
+
 class Component : public Tracked {
 public:
     Component() = default;
@@ -41,6 +46,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and not being destroyed.
     bool isActiveAndEnabled() const { return live_ && !destroying_; }
+
+    // The family the scene lists this component in besides the dispatch list; none by default.
+    virtual const ComponentFamily* family() const { return nullptr; }
 
     // The registered type name ("" for components that only code creates).
     const std::string& typeName() const { return typeName_; }

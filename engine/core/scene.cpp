@@ -29,6 +29,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 }
 
 void Scene::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
+    ++structureVersion_;
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : roots_;
     siblings.push_back(std::move(object));
@@ -65,7 +66,9 @@ void Scene::unregisterObject(GameObject* object) {
 }
 
 void Scene::registerComponent(Component* component) {
+    ++structureVersion_;
     components_.push_back(component);
+    if (const ComponentFamily* family = component->family()) families_[family].push_back(component);
     if (batchDepth_ > 0)
         batchComponents_.push_back(component);
     else
@@ -201,6 +204,7 @@ void Scene::dropCancelledSequences() {
 }
 
 void Scene::retireComponent(Component& c) {
+    ++structureVersion_;
     if (c.live_) {
         c.live_ = false;
         c.onDisable();
@@ -211,6 +215,10 @@ void Scene::retireComponent(Component& c) {
     eraseValue(pendingStart_, &c);
     eraseValue(batchComponents_, &c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    if (const ComponentFamily* family = c.family()) {
+        auto& members = families_[family];
+        std::replace(members.begin(), members.end(), &c, static_cast<Component*>(nullptr));
+    }
     compactNeeded_ = true;
 }
 
@@ -242,6 +250,7 @@ void Scene::flushDestructions() {
     dropCancelledSequences();
     if (compactNeeded_) {
         eraseValue(components_, static_cast<Component*>(nullptr));
+        for (auto& [family, members] : families_) eraseValue(members, static_cast<Component*>(nullptr));
         compactNeeded_ = false;
     }
 }

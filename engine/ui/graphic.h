@@ -35,6 +35,8 @@ private:
     void followCanvasOrder();
 
     Color stateTint_ = Color::white();
+    const Canvas* canvas_ = nullptr;  // as of the scene's structure version below
+    uint64_t canvasFoundAt_ = 0;
 };
 
 }  // namespace engine
