@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -80,9 +81,37 @@ void RenderSystem::drawCamera(const Camera& camera, RendererCache& cache) {
 }
 
 void RenderSystem::render() {
-    if (!output_ || !(output_->drawsEveryFrame() || frameRequested_)) return;
-    frameRequested_ = false;
+    if (!output_) return;
+    const bool asked = std::exchange(frameRequested_, false);
+    if (output_->drawsEveryFrame()) {
+        // A window keeps showing its last frame: one that would look the same is not drawn again.
+        const bool lost = output_->contentLost();
+        takeFingerprint();
+        const bool same = latest_ == shown_;
+        std::swap(latest_, shown_);
+        if (same && !lost && !asked) return;
+    } else if (!asked) {
+        return;
+    }
     drawFrame();
+}
+
+void RenderSystem::takeFingerprint() {
+    latest_.clear();
+    const SDL_Rect viewport = output_->viewport();
+    latest_.addViewport(viewport.x, viewport.y, viewport.w, viewport.h);
+    for (Camera* camera : camerasByDepth(Engine::get().scene())) {
+        latest_.addCamera(*camera);
+        FrameFingerprint::Recorder recorder(latest_, *camera);
+        for (Renderable* r : drawOrder(*camera, camera->scene())) r->draw(recorder);
+    }
+}
+
+// Pictures only the scene before showed are let go: the decoded ones at once, the uploaded
+// ones once the new scene has been drawn and shown what it needs.
+void RenderSystem::sceneLoaded(const std::string& /*name*/) {
+    TextureLibrary::forgetUnused();
+    sceneChanged_ = true;
 }
 
 void RenderSystem::drawFrame() {
@@ -99,6 +128,12 @@ void RenderSystem::drawFrame() {
     }
     if (observer_) observer_(renderer, viewport);
     output_->present();
+    if (std::exchange(sceneChanged_, false)) {
+        const long frame = Engine::frameCount();
+        if (screenCache_) screenCache_->forgetNotUsedIn(frame);
+        for (auto& [id, target] : textureTargets_)
+            if (target->cache) target->cache->forgetNotUsedIn(frame);
+    }
 }
 
 RendererCache& RenderSystem::screenCache(SDL_Renderer* renderer) {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/frame_output.h"
 #include "engine/render/mask_composites.h"
 #include "engine/render/renderer_cache.h"
@@ -38,6 +39,7 @@ public:
 
     void render() override;
     void endFrame() override;
+    void sceneLoaded(const std::string& name) override;
     std::optional<Vec2> worldToScreen(Vec3 world) const override;
 
     // The renderables a camera shows, in drawing order.
@@ -57,6 +59,8 @@ private:
     };
 
     void drawFrame();
+    // What this frame would draw, into latest_.
+    void takeFingerprint();
     void drawIntoTexture(const Camera& camera);
     RendererCache& screenCache(SDL_Renderer* renderer);
 
@@ -66,6 +70,9 @@ private:
     std::unique_ptr<RendererCache> screenCache_;
     std::map<uint64_t, std::unique_ptr<TextureTarget>> textureTargets_;
     MaskComposites masks_;
+    FrameFingerprint shown_;   // of the frame on the screen
+    FrameFingerprint latest_;  // of the frame this one would draw
+    bool sceneChanged_ = false;  // the first frame drawn after a load lets the old art go
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -52,6 +53,7 @@ public:
     SDL_Rect viewport() const override { return viewport_; }
     bool drawsEveryFrame() const override { return !minimised_; }
     void present() override { SDL_RenderPresent(renderer_); }
+    bool contentLost() override { return std::exchange(contentLost_, false); }
 
 private:
     // A pinch made of two pretend fingers, for desktops without a touch screen.
@@ -84,6 +86,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool minimised_ = false;
+    bool contentLost_ = true;  // nothing shown yet
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
     uint64_t lastFrameStart_ = 0;

@@ -1,0 +1,48 @@
+// Idle: the game in a window on a screen that does not change (the menu, the map; nothing
+// touched, nothing animating) against SDL waiting for events at 50 frames a second, run side by
+// side on the same display for the same time; the figure is their CPU time. Needs a display:
+// run it under `xvfb-run -a`.
+#include <cstdlib>
+
+#include "bench/bench_support.h"
+
+namespace {
+
+// A short run and a long one of each: their difference is the idle time alone, without the
+// start-up and the scene load.
+constexpr const char* kShort = "2";
+constexpr const char* kLong = "10";
+
+void idleOverEmptyLoop(benchmark::State& state, const char* scene) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string empty = (bench::buildDir() / "bench" / "sdl_empty_loop").string();
+    auto game = [&](const char* seconds) {
+        return std::vector<std::string>{bench::gameBinary(), "--scene", scene, "--seconds", seconds, "--prefs",
+                                        bench::freshStore(std::string("idle-") + seconds)};
+    };
+    double gameCpu = 0, referenceCpu = 0;
+    for (auto _ : state) {
+        // side by side: all four run at once, the game and the empty loop on the same display
+        bench::Process gameLong(game(kLong)), loopLong({empty, kLong});
+        bench::Process gameShort(game(kShort)), loopShort({empty, kShort});
+        const double shortGame = gameShort.wait().cpuSeconds, shortLoop = loopShort.wait().cpuSeconds;
+        gameCpu += gameLong.wait().cpuSeconds - shortGame;
+        referenceCpu += loopLong.wait().cpuSeconds - shortLoop;
+    }
+    const double n = static_cast<double>(state.iterations());
+    const double idleSeconds = std::atof(kLong) - std::atof(kShort);
+    state.counters["cpu_percent"] = 100 * gameCpu / n / idleSeconds;
+    state.counters["reference_cpu_percent"] = 100 * referenceCpu / n / idleSeconds;
+    state.counters["ratio"] = gameCpu / referenceCpu;
+}
+
+void BM_IdleMenuOverEmptyLoop(benchmark::State& state) { idleOverEmptyLoop(state, "Main"); }
+void BM_IdleMapOverEmptyLoop(benchmark::State& state) { idleOverEmptyLoop(state, "Map"); }
+BENCHMARK(BM_IdleMenuOverEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_IdleMapOverEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
