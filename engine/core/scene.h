@@ -1,6 +1,7 @@
 #pragma once
 // The live object graph: the loaded scene's objects and those that survive scene loads, the
 // name and tag indexes, lifecycle dispatch, deferred destruction and the sequences of components.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -135,6 +136,13 @@ private:
     Index byTag_;
     std::vector<Component*> components_;  // dispatch order: creation order; nullptr once gone
     std::unordered_map<const ComponentFamily*, std::vector<Component*>> families_;  // likewise
+    static constexpr size_t kFrameHooks = 4;  // update, fixedUpdate, lateUpdate, onPostRender
+    struct HookList {
+        std::vector<Component*> members;
+        uint64_t madeAt = 0;
+    };
+    std::array<HookList, kFrameHooks> hookLists_;
+    uint64_t dispatchVersion_ = 1;  // changes whenever the hook lists must be made again
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;

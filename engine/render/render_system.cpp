@@ -59,7 +59,7 @@ std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Sce
     std::vector<std::pair<Key, Renderable*>> keyed;
     keyed.reserve(shown.size());
     for (Renderable* r : shown)
-        keyed.push_back({{r->sortingOrder, r->transform().position().z, r->creationOrder()}, r});
+        keyed.push_back({{r->drawingOrder(), r->transform().position().z, r->creationOrder()}, r});
     std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         if (a.first.sortingOrder != b.first.sortingOrder) return a.first.sortingOrder < b.first.sortingOrder;
         if (a.first.z != b.first.z) return a.first.z > b.first.z;  // farther first

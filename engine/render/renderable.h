@@ -88,6 +88,8 @@ public:
     Ref<Material> material;  // optional; shared when several renderers name the same one
 
     virtual void draw(DrawContext& context) = 0;
+    // The sorting order it draws at: its own, unless it takes another's (a UI element, its canvas's).
+    virtual int drawingOrder() { return sortingOrder; }
 
     // Ties equal sorting order and z: earlier-made renderables draw first.
     uint64_t creationOrder() const { return creationOrder_; }

@@ -12,7 +12,7 @@ Color Graphic::drawnColor() const {
 // The render layer sorts by each renderable's own order; a UI element takes its canvas's.
 // The canvas is looked for again only when the tree has changed since.
 void Graphic::followCanvasOrder() {
-    const uint64_t structure = scene().structureVersion();
+    const uint64_t structure = gameObject().scene().structureVersion();
     if (canvasFoundAt_ != structure) {
         canvas_ = Canvas::of(gameObject());
         canvasFoundAt_ = structure;

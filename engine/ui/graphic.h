@@ -29,7 +29,11 @@ public:
 
     void awake() override { rectTransform(); }  // made now if the scene gave it none
     void onEnable() override { followCanvasOrder(); }
-    void lateUpdate() override { followCanvasOrder(); }
+    // Looked up as it is drawn, so frames that draw nothing spend nothing on it.
+    int drawingOrder() override {
+        followCanvasOrder();
+        return sortingOrder;
+    }
 
 private:
     void followCanvasOrder();
