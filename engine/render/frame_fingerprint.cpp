@@ -1,5 +1,7 @@
 #include "engine/render/frame_fingerprint.h"
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -11,6 +13,13 @@ namespace {
 enum class Entry : unsigned char { Viewport, Camera, Quad, Text };
 
 }  // namespace
+
+size_t FrameFingerprint::commonLength(const FrameFingerprint& other) const {
+    const size_t shorter = std::min(size(), other.size());
+    return static_cast<size_t>(
+        std::mismatch(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(shorter), other.bytes_.begin()).first -
+        bytes_.begin());
+}
 
 void FrameFingerprint::addViewport(int x, int y, int width, int height) {
     add(Entry::Viewport);

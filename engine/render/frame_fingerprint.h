@@ -34,6 +34,13 @@ public:
     };
 
     friend bool operator==(const FrameFingerprint& a, const FrameFingerprint& b) { return a.bytes_ == b.bytes_; }
+    size_t size() const { return bytes_.size(); }
+    // How many bytes both begin with.
+    size_t commonLength(const FrameFingerprint& other) const;
+    // Whether both begin with the same `length` bytes.
+    bool samePrefix(const FrameFingerprint& other, size_t length) const {
+        return length <= size() && length <= other.size() && std::memcmp(bytes_.data(), other.bytes_.data(), length) == 0;
+    }
 
 private:
     template <class T>

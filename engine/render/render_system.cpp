@@ -26,6 +26,16 @@ void fillWith(SDL_Renderer* renderer, const Color& color, const SDL_Rect* area) 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+// Fewer unchanged back layers than this are drawn as they are: a snapshot would not pay for its copy.
+constexpr size_t kMinSnapshotLayers = 4;
+
+void clearCamera(const Camera& camera, SDL_Renderer* renderer) {
+    if (camera.clearFlags != ClearFlags::SolidColor) return;
+    const Vec2 pixels = camera.pixelSize();
+    const SDL_Rect whole{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
+    fillWith(renderer, camera.backgroundColor, &whole);
+}
+
 std::vector<Camera*> camerasByDepth(const Scene& scene) {
     std::vector<Camera*> cameras = scene.findAllComponents<Camera>();
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -41,11 +51,18 @@ RenderSystem::TextureTarget::~TextureTarget() {
 }
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() = default;
+RenderSystem::~RenderSystem() { dropSnapshot(); }
 
 void RenderSystem::setOutput(FrameOutput* output) {
+    dropSnapshot();
     screenCache_.reset();
     output_ = output;
+}
+
+void RenderSystem::dropSnapshot() {
+    if (snapshot_.texture) SDL_DestroyTexture(snapshot_.texture);
+    snapshot_ = Snapshot{};
+    lastPass_ = PassPrint{};
 }
 
 std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Scene& scene) {
@@ -70,14 +87,74 @@ std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Sce
 }
 
 void RenderSystem::drawCamera(const Camera& camera, RendererCache& cache) {
-    if (camera.clearFlags == ClearFlags::SolidColor) {
-        const Vec2 pixels = camera.pixelSize();
-        const SDL_Rect whole{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
-        fillWith(cache.renderer(), camera.backgroundColor, &whole);
-    }
+    clearCamera(camera, cache.renderer());
     SDL_SetRenderDrawBlendMode(cache.renderer(), SDL_BLENDMODE_BLEND);
     SdlDrawContext context(cache, masks_, camera, Engine::frameCount());
     for (Renderable* r : drawOrder(camera, camera.scene())) r->draw(context);
+}
+
+void RenderSystem::drawScreenCamera(const Camera& camera, RendererCache& cache, bool first) {
+    if (!first || camera.clearFlags != ClearFlags::SolidColor) return drawCamera(camera, cache);
+    const std::vector<Renderable*> shown = drawOrder(camera, camera.scene());
+    PassPrint now;
+    now.print.addCamera(camera);
+    FrameFingerprint::Recorder recorder(now.print, camera);
+    for (Renderable* r : shown) {
+        r->draw(recorder);
+        now.ends.push_back(now.print.size());
+    }
+    SDL_Renderer* renderer = cache.renderer();
+    const SDL_Rect viewport = output_->viewport();
+    SdlDrawContext context(cache, masks_, camera, Engine::frameCount());
+    auto drawLayers = [&](size_t from, size_t to) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (size_t i = from; i < to; ++i) shown[i]->draw(context);
+    };
+    const bool fits = snapshot_.texture && snapshot_.renderer == renderer && snapshot_.width == viewport.w &&
+                      snapshot_.height == viewport.h;
+    const size_t kept = snapshot_.drawn;
+    size_t from = 0;
+    if (fits && kept > 0 && kept <= now.ends.size() && now.ends[kept - 1] == snapshot_.printLength &&
+        now.print.samePrefix(snapshot_.print, snapshot_.printLength)) {
+        SDL_RenderCopy(renderer, snapshot_.texture, nullptr, nullptr);  // the back layers, as they were
+        from = kept;
+    } else {
+        // The back layers that stood still since the last frame drawn become the new snapshot.
+        const size_t same = now.print.commonLength(lastPass_.print);
+        size_t still = 0;
+        while (still < now.ends.size() && still < lastPass_.ends.size() && now.ends[still] == lastPass_.ends[still] &&
+               now.ends[still] <= same)
+            ++still;
+        if (still >= kMinSnapshotLayers && !fits) {
+            dropSnapshot();
+            SDL_Window* window = SDL_RenderGetWindow(renderer);
+            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+            snapshot_.texture = format == SDL_PIXELFORMAT_UNKNOWN
+                                    ? nullptr
+                                    : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, viewport.w,
+                                                        viewport.h);
+            if (snapshot_.texture) SDL_SetTextureBlendMode(snapshot_.texture, SDL_BLENDMODE_NONE);
+            snapshot_.renderer = renderer;
+            snapshot_.width = viewport.w;
+            snapshot_.height = viewport.h;
+        }
+        if (still >= kMinSnapshotLayers && snapshot_.texture && SDL_SetRenderTarget(renderer, snapshot_.texture) == 0) {
+            clearCamera(camera, renderer);
+            drawLayers(0, still);
+            SDL_SetRenderTarget(renderer, nullptr);
+            SDL_RenderSetViewport(renderer, &viewport);
+            SDL_RenderCopy(renderer, snapshot_.texture, nullptr, nullptr);
+            snapshot_.print = now.print;
+            snapshot_.printLength = now.ends[still - 1];
+            snapshot_.drawn = still;
+            from = still;
+        } else {
+            snapshot_.drawn = 0;
+            clearCamera(camera, renderer);
+        }
+    }
+    drawLayers(from, shown.size());
+    lastPass_ = std::move(now);
 }
 
 void RenderSystem::render() {
@@ -120,11 +197,14 @@ void RenderSystem::drawFrame() {
     fillWith(renderer, Color::black(), nullptr);  // the bars around a letterboxed view
     const SDL_Rect viewport = output_->viewport();
     SDL_RenderSetViewport(renderer, &viewport);
+    bool firstOnScreen = true;
     for (Camera* camera : camerasByDepth(Engine::get().scene())) {
-        if (camera->targetTexture)
+        if (camera->targetTexture) {
             drawIntoTexture(*camera);
-        else
-            drawCamera(*camera, screenCache(renderer));
+        } else {
+            drawScreenCamera(*camera, screenCache(renderer), firstOnScreen);
+            firstOnScreen = false;
+        }
     }
     if (observer_) observer_(renderer, viewport);
     output_->present();

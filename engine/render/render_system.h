@@ -59,6 +59,9 @@ private:
     };
 
     void drawFrame();
+    // The first camera on the screen, through its snapshot when it has one that still holds.
+    void drawScreenCamera(const Camera& camera, RendererCache& cache, bool first);
+    void dropSnapshot();
     // What this frame would draw, into latest_.
     void takeFingerprint();
     void drawIntoTexture(const Camera& camera);
@@ -73,6 +76,25 @@ private:
     FrameFingerprint shown_;   // of the frame on the screen
     FrameFingerprint latest_;  // of the frame this one would draw
     bool sceneChanged_ = false;  // the first frame drawn after a load lets the old art go
+
+    // The pixels of the first screen camera after its clear and its first `drawn` renderables,
+    // kept while they draw the same, so a frame whose back layers stand still starts from a copy
+    // of them. `print` records what they drew.
+    struct Snapshot {
+        SDL_Texture* texture = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        int width = 0, height = 0;
+        FrameFingerprint print;
+        size_t printLength = 0;
+        size_t drawn = 0;
+    };
+    // One camera pass: what it drew, and where each renderable's record ends.
+    struct PassPrint {
+        FrameFingerprint print;
+        std::vector<size_t> ends;
+    };
+    Snapshot snapshot_;
+    PassPrint lastPass_;
 };
 
 }  // namespace engine
