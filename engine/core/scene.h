@@ -76,7 +76,7 @@ public:
     }
     // The live components of one family, in creation order.
     template <class F>
-    void forEachLiveInFamily(const ComponentFamily& family, F&& visit) {
+    void forEachLiveInFamily(const ComponentFamily& family, F&& visit) const {
         auto found = families_.find(&family);
         if (found == families_.end()) return;
         const std::vector<Component*>& members = found->second;

@@ -37,7 +37,8 @@ void clearCamera(const Camera& camera, SDL_Renderer* renderer) {
 }
 
 std::vector<Camera*> camerasByDepth(const Scene& scene) {
-    std::vector<Camera*> cameras = scene.findAllComponents<Camera>();
+    std::vector<Camera*> cameras;
+    scene.forEachLiveInFamily(kCameraFamily, [&](Component& c) { cameras.push_back(static_cast<Camera*>(&c)); });
     std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
@@ -66,8 +67,10 @@ void RenderSystem::dropSnapshot() {
 }
 
 std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Scene& scene) {
-    std::vector<Renderable*> shown = scene.findAllComponents<Renderable>();
-    std::erase_if(shown, [&](Renderable* r) { return !camera.draws(r->gameObject().layer()); });
+    std::vector<Renderable*> shown;
+    scene.forEachLiveInFamily(kRenderableFamily, [&](Component& c) {
+        if (camera.draws(c.gameObject().layer())) shown.push_back(static_cast<Renderable*>(&c));
+    });
     struct Key {
         int sortingOrder;
         float z;

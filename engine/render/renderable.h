@@ -80,9 +80,13 @@ public:
     virtual const Camera& camera() const = 0;
 };
 
+// Every renderable, which the renderer walks each frame.
+inline constexpr ComponentFamily kRenderableFamily{};
+
 class Renderable : public Component {
 public:
     Renderable();
+    const ComponentFamily* family() const final { return &kRenderableFamily; }
 
     int sortingOrder = 0;
     Ref<Material> material;  // optional; shared when several renderers name the same one
