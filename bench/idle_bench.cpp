@@ -45,4 +45,34 @@ void BM_IdleMapOverEmptyLoop(benchmark::State& state) { idleOverEmptyLoop(state,
 BENCHMARK(BM_IdleMenuOverEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_IdleMapOverEmptyLoop)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The game's own share of an idle frame, without a display: the real map on the offscreen
+// renderer posing as a window, which shows every frame; nothing moves, so nothing is drawn.
+class OffscreenWindow : public engine::FrameOutput {
+public:
+    explicit OffscreenWindow(engine::Vec2 size) : offscreen_(engine::OffscreenOutput::open(size)) {}
+    SDL_Renderer* renderer() override { return offscreen_->renderer(); }
+    SDL_Rect viewport() const override { return offscreen_->viewport(); }
+    bool drawsEveryFrame() const override { return true; }
+    void present() override { offscreen_->present(); }
+
+private:
+    std::unique_ptr<engine::OffscreenOutput> offscreen_;
+};
+
+void idleFrame(benchmark::State& state, const char* scene) {
+    constexpr engine::Vec2 kWindow{1366, 768};
+    bench::GameRun run(kWindow, false);
+    OffscreenWindow window(kWindow);
+    run.renderSystem().setOutput(&window);
+    run.load(scene, 50);
+    double ms = 0;
+    for (auto _ : state) ms += bench::millisecondsOf([&] { run.engine().runFrame(); });
+    bench::reportBudgetShare(state, ms / static_cast<double>(state.iterations()));
+    run.renderSystem().setOutput(nullptr);
+}
+void BM_IdleMenuFrame(benchmark::State& state) { idleFrame(state, "Main"); }
+void BM_IdleMapFrame(benchmark::State& state) { idleFrame(state, "Map"); }
+BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleMapFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
