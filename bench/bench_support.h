@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -92,6 +93,18 @@ public:
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    // CPU time of all its threads so far, to the nanosecond (the scheduler's own accounting).
+    double cpuSecondsSoFar() const {
+        double seconds = 0;
+        std::error_code ignored;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ignored)) {
+            std::ifstream stat(task.path() / "schedstat");
+            double nanoseconds = 0;
+            if (stat >> nanoseconds) seconds += nanoseconds / 1e9;
+        }
+        return seconds;
     }
     ProcessFigures wait() {
         ProcessFigures figures;

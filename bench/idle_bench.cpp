@@ -3,15 +3,17 @@
 // side on the same display for the same time; the figure is their CPU time. Needs a display:
 // run it under `xvfb-run -a`.
 #include <cstdlib>
+#include <thread>
 
 #include "bench/bench_support.h"
 
 namespace {
 
-// A short run and a long one of each: their difference is the idle time alone, without the
-// start-up and the scene load.
-constexpr const char* kShort = "2";
-constexpr const char* kLong = "10";
+// Both run for kRunSeconds; their CPU is read between kSettleSeconds (start-up and the scene load
+// are over) and kSettleSeconds + kIdleSeconds.
+constexpr int kSettleSeconds = 3;
+constexpr int kIdleSeconds = 8;
+constexpr const char* kRunSeconds = "12";
 
 void idleOverEmptyLoop(benchmark::State& state, const char* scene) {
     if (!std::getenv("DISPLAY")) {
@@ -20,23 +22,23 @@ void idleOverEmptyLoop(benchmark::State& state, const char* scene) {
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string empty = (bench::buildDir() / "bench" / "sdl_empty_loop").string();
-    auto game = [&](const char* seconds) {
-        return std::vector<std::string>{bench::gameBinary(), "--scene", scene, "--seconds", seconds, "--prefs",
-                                        bench::freshStore(std::string("idle-") + seconds)};
-    };
     double gameCpu = 0, referenceCpu = 0;
     for (auto _ : state) {
-        // side by side: all four run at once, the game and the empty loop on the same display
-        bench::Process gameLong(game(kLong)), loopLong({empty, kLong});
-        bench::Process gameShort(game(kShort)), loopShort({empty, kShort});
-        const double shortGame = gameShort.wait().cpuSeconds, shortLoop = loopShort.wait().cpuSeconds;
-        gameCpu += gameLong.wait().cpuSeconds - shortGame;
-        referenceCpu += loopLong.wait().cpuSeconds - shortLoop;
+        // side by side: the game and the empty loop at once, on the same display
+        bench::Process game({bench::gameBinary(), "--scene", scene, "--seconds", kRunSeconds, "--prefs",
+                             bench::freshStore("idle")});
+        bench::Process loop({empty, kRunSeconds});
+        std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+        const double gameBefore = game.cpuSecondsSoFar(), loopBefore = loop.cpuSecondsSoFar();
+        std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
+        gameCpu += game.cpuSecondsSoFar() - gameBefore;
+        referenceCpu += loop.cpuSecondsSoFar() - loopBefore;
+        game.wait();
+        loop.wait();
     }
     const double n = static_cast<double>(state.iterations());
-    const double idleSeconds = std::atof(kLong) - std::atof(kShort);
-    state.counters["cpu_percent"] = 100 * gameCpu / n / idleSeconds;
-    state.counters["reference_cpu_percent"] = 100 * referenceCpu / n / idleSeconds;
+    state.counters["cpu_percent"] = 100 * gameCpu / n / kIdleSeconds;
+    state.counters["reference_cpu_percent"] = 100 * referenceCpu / n / kIdleSeconds;
     state.counters["ratio"] = gameCpu / referenceCpu;
 }
 
