@@ -131,7 +131,7 @@ void RenderSystem::drawScreenCamera(const Camera& camera, RendererCache& cache, 
         if (still >= kMinSnapshotLayers && !fits) {
             dropSnapshot();
             SDL_Window* window = SDL_RenderGetWindow(renderer);
-            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : SDL_PIXELFORMAT_UNKNOWN;
+            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
             snapshot_.texture = format == SDL_PIXELFORMAT_UNKNOWN
                                     ? nullptr
                                     : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, viewport.w,

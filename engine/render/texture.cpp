@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +25,13 @@ uint64_t nextTextureId() {
 // Pictures decoded at once by a preload: enough to hide a scene's biggest picture behind the
 // rest, few enough to leave the machine to the game.
 constexpr size_t kDecodeThreads = 4;
+
+// Pictures are large and come and go with their scenes. After the first big one is freed the C
+// library would raise its threshold for mapping memory and keep the next pictures in its heaps,
+// where freed pixels stay resident; a fixed threshold maps each picture on its own and hands it
+// back to the system when it goes.
+constexpr int kMappedAllocationBytes = 1 << 20;
+const bool picturesMappedAlone = mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes) == 1;
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -111,8 +119,11 @@ void TextureLibrary::preload(const std::vector<std::string>& resourcePaths) {
         if (job.texture) sprites.emplace(std::move(job.path), std::move(job.texture));
 }
 
-void TextureLibrary::forgetUnused() {
-    std::erase_if(loadedSprites().byPath, [](const auto& item) { return item.second && item.second.use_count() == 1; });
+void TextureLibrary::forgetUnused(const std::vector<std::string>& except) {
+    std::erase_if(loadedSprites().byPath, [&](const auto& item) {
+        return item.second && item.second.use_count() == 1 &&
+               std::find(except.begin(), except.end(), item.first) == except.end();
+    });
 }
 
 size_t TextureLibrary::decodedBytes() {

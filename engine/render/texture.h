@@ -78,9 +78,9 @@ public:
     // scene being built finds its art ready. Paths that name no art are left for sprite() to
     // report.
     static void preload(const std::vector<std::string>& resourcePaths);
-    // Lets go of every picture nothing else holds any more: once a scene has loaded, the art
-    // only the scene before it showed.
-    static void forgetUnused();
+    // Lets go of every picture nothing else holds any more (but those of the given paths): the
+    // art only the scene before showed, as the next one loads.
+    static void forgetUnused(const std::vector<std::string>& except = {});
     // The pixels kept decoded, in bytes.
     static size_t decodedBytes();
     // Forgets every loaded texture (tests that swap the asset root).
