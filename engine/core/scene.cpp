@@ -29,6 +29,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 }
 
 void Scene::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
+    ++structureVersion_;
     object->parent_ = parent;
     auto& siblings = parent ? parent->children_ : roots_;
     siblings.push_back(std::move(object));
@@ -65,7 +66,10 @@ void Scene::unregisterObject(GameObject* object) {
 }
 
 void Scene::registerComponent(Component* component) {
+    ++structureVersion_;
+    ++dispatchVersion_;
     components_.push_back(component);
+    if (const ComponentFamily* family = component->family()) families_[family].push_back(component);
     if (batchDepth_ > 0)
         batchComponents_.push_back(component);
     else
@@ -152,8 +156,33 @@ std::vector<GameObject*> Scene::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
+// Each frame hook walks a list of its own: the components that may have it, in creation order.
+// A list is made again from the dispatch list once components have come, gone or turned out
+// not to have a hook.
 void Scene::forEachLive(void (Component::*hook)()) {
-    forEachLiveComponent([hook](Component& c) { (c.*hook)(); });
+    static constexpr std::array<unsigned char, kFrameHooks> kBits = {
+        Component::kUpdateHook, Component::kFixedUpdateHook, Component::kLateUpdateHook, Component::kPostRenderHook};
+    const size_t which = hook == &Component::update        ? 0
+                         : hook == &Component::fixedUpdate ? 1
+                         : hook == &Component::lateUpdate  ? 2
+                         : hook == &Component::onPostRender ? 3
+                                                            : kFrameHooks;
+    if (which == kFrameHooks) return forEachLiveComponent([hook](Component& c) { (c.*hook)(); });
+    const unsigned char bit = kBits[which];
+    HookList& list = hookLists_[which];
+    if (list.madeAt != dispatchVersion_) {
+        list.members.clear();
+        for (Component* c : components_)
+            if (c && !c->lacksHook(bit)) list.members.push_back(c);
+        list.madeAt = dispatchVersion_;
+    }
+    const size_t count = list.members.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.members[i];
+        if (!c->isActiveAndEnabled()) continue;
+        (c->*hook)();
+        if (c->lacksHook(bit)) ++dispatchVersion_;
+    }
 }
 
 void Scene::runPendingStarts() {
@@ -201,6 +230,8 @@ void Scene::dropCancelledSequences() {
 }
 
 void Scene::retireComponent(Component& c) {
+    ++structureVersion_;
+    ++dispatchVersion_;
     if (c.live_) {
         c.live_ = false;
         c.onDisable();
@@ -211,6 +242,10 @@ void Scene::retireComponent(Component& c) {
     eraseValue(pendingStart_, &c);
     eraseValue(batchComponents_, &c);
     std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+    if (const ComponentFamily* family = c.family()) {
+        auto& members = families_[family];
+        std::replace(members.begin(), members.end(), &c, static_cast<Component*>(nullptr));
+    }
     compactNeeded_ = true;
 }
 
@@ -242,6 +277,8 @@ void Scene::flushDestructions() {
     dropCancelledSequences();
     if (compactNeeded_) {
         eraseValue(components_, static_cast<Component*>(nullptr));
+        for (auto& [family, members] : families_) eraseValue(members, static_cast<Component*>(nullptr));
+        ++dispatchVersion_;
         compactNeeded_ = false;
     }
 }

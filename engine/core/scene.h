@@ -1,6 +1,8 @@
 #pragma once
 // The live object graph: the loaded scene's objects and those that survive scene loads, the
 // name and tag indexes, lifecycle dispatch, deferred destruction and the sequences of components.
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +55,9 @@ public:
 
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
     size_t objectCount() const { return objectCount_; }
+    // Changes whenever an object moves in the tree or a component comes or goes, so what is
+    // found by walking up the parents can be kept until then.
+    uint64_t structureVersion() const { return structureVersion_; }
 
     // While a batch is open (a scene or template being built), new components wait for their
     // awake until the batch closes, so references between them are resolved first.
@@ -68,6 +73,16 @@ public:
         const size_t count = components_.size();
         for (size_t i = 0; i < count; ++i)
             if (Component* c = components_[i]; c && c->isActiveAndEnabled()) visit(*c);
+    }
+    // The live components of one family, in creation order.
+    template <class F>
+    void forEachLiveInFamily(const ComponentFamily& family, F&& visit) const {
+        auto found = families_.find(&family);
+        if (found == families_.end()) return;
+        const std::vector<Component*>& members = found->second;
+        const size_t count = members.size();
+        for (size_t i = 0; i < count; ++i)
+            if (Component* c = members[i]; c && c->isActiveAndEnabled()) visit(*c);
     }
     void runPendingStarts();
     void resumeSequences(long frame);
@@ -120,6 +135,14 @@ private:
     Index byName_;
     Index byTag_;
     std::vector<Component*> components_;  // dispatch order: creation order; nullptr once gone
+    std::unordered_map<const ComponentFamily*, std::vector<Component*>> families_;  // likewise
+    static constexpr size_t kFrameHooks = 4;  // update, fixedUpdate, lateUpdate, onPostRender
+    struct HookList {
+        std::vector<Component*> members;
+        uint64_t madeAt = 0;
+    };
+    std::array<HookList, kFrameHooks> hookLists_;
+    uint64_t dispatchVersion_ = 1;  // changes whenever the hook lists must be made again
     std::vector<Component*> pendingStart_;
     std::vector<Ref<GameObject>> pendingDestroy_;
     std::vector<Ref<Component>> pendingComponentDestroy_;
@@ -128,6 +151,7 @@ private:
     std::vector<Component*> batchComponents_;
     int batchDepth_ = 0;
     size_t objectCount_ = 0;
+    uint64_t structureVersion_ = 0;
     bool compactNeeded_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/io/registry.h"
 #include "engine/io/resources.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -349,9 +350,32 @@ bool SceneLibrary::hasScene(std::string_view name) const { return scenes_.contai
 
 bool SceneLibrary::hasTemplate(std::string_view name) const { return templates_.contains(name); }
 
+// Every string of a document that names art, and of the templates it names, each once.
+void SceneLibrary::collectArt(const Json& json, std::set<std::string, std::less<>>& seen,
+                              std::vector<std::string>& art) const {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        if (text.empty() || !seen.insert(text).second) return;
+        if (auto t = templates_.find(text); t != templates_.end())
+            collectArt(t->second.json, seen, art);
+        else if (Resources::exists(ResourceKind::Sprite, text))
+            art.push_back(text);
+    } else if (json.is_structured()) {
+        for (const Json& item : json) collectArt(item, seen, art);
+    }
+}
+
 bool SceneLibrary::buildScene(std::string_view name, Scene& scene) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) return false;
+    // The art is decoded together first, several pictures at a time, rather than one by one
+    // as the builder comes to each field; what the scene before showed and this one does not is
+    // let go first, so the two scenes' pictures are never all held at once.
+    std::set<std::string, std::less<>> seen;
+    std::vector<std::string> art;
+    collectArt(it->second.json, seen, art);
+    TextureLibrary::forgetUnused(art);
+    TextureLibrary::preload(art);
     SceneBuilder builder(*this, scene, nullptr);
     builder.buildScene(it->second);
     return builder.applyFields();

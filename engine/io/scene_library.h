@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,8 @@ private:
         Json json;
     };
     friend class SceneBuilder;
+
+    void collectArt(const Json& json, std::set<std::string, std::less<>>& seen, std::vector<std::string>& art) const;
 
     std::vector<std::string> sceneList_;
     std::map<std::string, Document, std::less<>> scenes_;

@@ -3,6 +3,7 @@
 // trigger (reports contacts, pushes nothing), and the body it belongs to. Disabling the component
 // takes the collider out of contacts and queries.
 #include "engine/core/component.h"
+#include "engine/physics/physics_family.h"
 #include "engine/core/math.h"
 #include "engine/core/transform.h"
 
@@ -26,6 +27,8 @@ struct ColliderShape {
 
 class Collider2D : public Component {
 public:
+    const ComponentFamily* family() const final { return &kPhysicsFamily; }
+
     Vec2 offset;  // of the outline's centre, in the object's local space
     bool isTrigger = false;
 

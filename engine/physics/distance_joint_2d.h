@@ -3,6 +3,7 @@
 // a fixed world point when there is no other body: a rigid rod, or a rope when only the maximum
 // holds. The joint (re)connects when it is enabled and whenever its ends change.
 #include "engine/core/component.h"
+#include "engine/physics/physics_family.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -12,6 +13,8 @@ class Rigidbody2D;
 
 class DistanceJoint2D : public Component {
 public:
+    const ComponentFamily* family() const final { return &kPhysicsFamily; }
+
     Ref<Rigidbody2D> connectedBody;     // empty (or gone): anchored to the world point connectedAnchor
     Vec2 anchor;                        // on this object's body, in its frame
     Vec2 connectedAnchor;               // on the connected body, in its frame; a world point without one

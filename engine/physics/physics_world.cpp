@@ -138,7 +138,7 @@ void PhysicsWorld::sync(Scene& scene) {
     std::vector<Collider2D*> colliders;
     std::vector<DistanceJoint2D*> joints;
     bodyOrder_.clear();
-    scene.forEachLiveComponent([&](Component& c) {
+    scene.forEachLiveInFamily(kPhysicsFamily, [&](Component& c) {
         if (auto* collider = dynamic_cast<Collider2D*>(&c))
             colliders.push_back(collider);
         else if (auto* body = dynamic_cast<Rigidbody2D*>(&c))

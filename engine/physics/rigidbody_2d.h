@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/physics/physics_family.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ struct EnumNames<RigidbodyType2D> {
 
 class Rigidbody2D : public Component {
 public:
+    const ComponentFamily* family() const final { return &kPhysicsFamily; }
+
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     bool simulated = true;  // false: out of the simulation, its colliders out of contacts and queries
     float mass = 1.0f;      // of a dynamic body, however big its colliders are

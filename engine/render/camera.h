@@ -26,8 +26,12 @@ struct EnumNames<ClearFlags> {
     }};
 };
 
+// Every camera, which the renderer walks each frame.
+inline constexpr ComponentFamily kCameraFamily{};
+
 class Camera : public Component {
 public:
+    const ComponentFamily* family() const final { return &kCameraFamily; }
     static constexpr float kDefaultOrthographicSize = 7.68f;
     static constexpr const char* kMainCameraTag = "MainCamera";
     static constexpr int kEverything = -1;

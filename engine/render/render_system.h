@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/frame_fingerprint.h"
 #include "engine/render/frame_output.h"
 #include "engine/render/mask_composites.h"
 #include "engine/render/renderer_cache.h"
@@ -38,6 +39,7 @@ public:
 
     void render() override;
     void endFrame() override;
+    void sceneLoaded(const std::string& name) override;
     std::optional<Vec2> worldToScreen(Vec3 world) const override;
 
     // The renderables a camera shows, in drawing order.
@@ -57,6 +59,11 @@ private:
     };
 
     void drawFrame();
+    // The first camera on the screen, through its snapshot when it has one that still holds.
+    void drawScreenCamera(const Camera& camera, RendererCache& cache, bool first);
+    void dropSnapshot();
+    // What this frame would draw, into latest_.
+    void takeFingerprint();
     void drawIntoTexture(const Camera& camera);
     RendererCache& screenCache(SDL_Renderer* renderer);
 
@@ -66,6 +73,28 @@ private:
     std::unique_ptr<RendererCache> screenCache_;
     std::map<uint64_t, std::unique_ptr<TextureTarget>> textureTargets_;
     MaskComposites masks_;
+    FrameFingerprint shown_;   // of the frame on the screen
+    FrameFingerprint latest_;  // of the frame this one would draw
+    bool sceneChanged_ = false;  // the first frame drawn after a load lets the old art go
+
+    // The pixels of the first screen camera after its clear and its first `drawn` renderables,
+    // kept while they draw the same, so a frame whose back layers stand still starts from a copy
+    // of them. `print` records what they drew.
+    struct Snapshot {
+        SDL_Texture* texture = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        int width = 0, height = 0;
+        FrameFingerprint print;
+        size_t printLength = 0;
+        size_t drawn = 0;
+    };
+    // One camera pass: what it drew, and where each renderable's record ends.
+    struct PassPrint {
+        FrameFingerprint print;
+        std::vector<size_t> ends;
+    };
+    Snapshot snapshot_;
+    PassPrint lastPass_;
 };
 
 }  // namespace engine

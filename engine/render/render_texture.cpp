@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/material.h"
 
@@ -64,13 +65,30 @@ void RenderTexture::drawQuad(const Material& material, Rect area, Rect uv, Color
     const int y1 = std::min(height(), static_cast<int>(std::ceil(std::max(bottom, top) - 0.5f)));
     if (x0 >= x1 || y0 >= y1) return;
     Rgba8* out = mutableData();
-    for (int y = y0; y < y1; ++y) {
-        const float v = uv.y + uv.height * ((y + 0.5f - bottom) / (top - bottom));
-        const int row = height() - 1 - y;
+    if (!texture) {
+        for (int y = y0; y < y1; ++y) {
+            Rgba8* row = out + index(0, height() - 1 - y);
+            for (int x = x0; x < x1; ++x) row[x] = blendOver(tint, row[x]);
+        }
+    } else {
+        // The texel of each column and row is found once per stamp, not once per pixel (the
+        // scissors stamp every frame); the sums are the ones Texture::sample would make.
+        std::vector<int> texelColumn(static_cast<size_t>(x1 - x0));
         for (int x = x0; x < x1; ++x) {
             const float u = uv.x + uv.width * ((x + 0.5f - left) / (right - left));
-            const Rgba8 src = texture ? modulate(texture->sample(u, v), tint) : tint;
-            out[index(x, row)] = blendOver(src, out[index(x, row)]);
+            texelColumn[x - x0] = std::clamp(static_cast<int>(u * texture->width()), 0, texture->width() - 1);
+        }
+        const bool plain = tint == Rgba8{255, 255, 255, 255};
+        for (int y = y0; y < y1; ++y) {
+            const float v = uv.y + uv.height * ((y + 0.5f - bottom) / (top - bottom));
+            const int texelRow = std::clamp(static_cast<int>((1.0f - v) * texture->height()), 0, texture->height() - 1);
+            const Rgba8* texels = texture->data() + static_cast<size_t>(texelRow) * texture->width();
+            Rgba8* row = out + index(0, height() - 1 - y);
+            for (int x = x0; x < x1; ++x) {
+                const Rgba8 texel = texels[texelColumn[x - x0]];
+                if (texel.a == 0) continue;  // a clear texel blends to what is there
+                row[x] = blendOver(plain ? texel : modulate(texel, tint), row[x]);
+            }
         }
     }
     noteChange({x0, height() - y1, x1, height() - y0});

@@ -80,14 +80,20 @@ public:
     virtual const Camera& camera() const = 0;
 };
 
+// Every renderable, which the renderer walks each frame.
+inline constexpr ComponentFamily kRenderableFamily{};
+
 class Renderable : public Component {
 public:
     Renderable();
+    const ComponentFamily* family() const final { return &kRenderableFamily; }
 
     int sortingOrder = 0;
     Ref<Material> material;  // optional; shared when several renderers name the same one
 
     virtual void draw(DrawContext& context) = 0;
+    // The sorting order it draws at: its own, unless it takes another's (a UI element, its canvas's).
+    virtual int drawingOrder() { return sortingOrder; }
 
     // Ties equal sorting order and z: earlier-made renderables draw first.
     uint64_t creationOrder() const { return creationOrder_; }

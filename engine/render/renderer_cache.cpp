@@ -51,13 +51,19 @@ RendererCache::TextTexture RendererCache::text(const std::string& font, int pixe
 }
 
 void RendererCache::forgetUnused(long frame) {
-    std::erase_if(uploads_, [frame](auto& item) {
-        if (frame - item.second.lastUsed <= kUnusedTextureFrames) return false;
+    forgetUsedBefore(frame - kUnusedTextureFrames, frame - kUnusedTextFrames);
+}
+
+void RendererCache::forgetNotUsedIn(long frame) { forgetUsedBefore(frame, frame); }
+
+void RendererCache::forgetUsedBefore(long textureFrame, long textFrame) {
+    std::erase_if(uploads_, [textureFrame](auto& item) {
+        if (item.second.lastUsed >= textureFrame) return false;
         SDL_DestroyTexture(item.second.texture);
         return true;
     });
-    std::erase_if(texts_, [frame](auto& item) {
-        if (frame - item.second.lastUsed <= kUnusedTextFrames) return false;
+    std::erase_if(texts_, [textFrame](auto& item) {
+        if (item.second.lastUsed >= textFrame) return false;
         SDL_DestroyTexture(item.second.texture.texture);
         return true;
     });

@@ -34,6 +34,8 @@ public:
     TextTexture text(const std::string& font, int pixelSize, const std::string& line, long frame);
 
     void forgetUnused(long frame);
+    // Frees what was not drawn in that frame (the first of a new scene).
+    void forgetNotUsedIn(long frame);
 
 private:
     static constexpr long kUnusedTextureFrames = 300;
@@ -48,6 +50,8 @@ private:
         TextTexture texture;
         long lastUsed = 0;
     };
+
+    void forgetUsedBefore(long textureFrame, long textFrame);
 
     SDL_Renderer* renderer_;
     std::map<uint64_t, Upload> uploads_;

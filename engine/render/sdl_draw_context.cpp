@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/fill_shape.h"
@@ -30,9 +32,26 @@ SdlDrawContext::SdlDrawContext(RendererCache& cache, MaskComposites& masks, cons
     : cache_(cache), masks_(masks), camera_(camera), frame_(frame) {
     const Affine2D flip{1, 0, 0, -1, 0, camera.pixelSize().y};
     worldToPixels_ = flip.then(camera.worldToScreen());
+    targetSize_ = camera.pixelSize();
+}
+
+bool SdlDrawContext::onTarget(const Affine2D& localToPixels, const Rect& rect) const {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float top = left, bottom = right;
+    for (Vec2 corner : {Vec2{rect.x, rect.y}, Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height},
+                        Vec2{rect.x + rect.width, rect.y + rect.height}}) {
+        const Vec2 p = localToPixels.apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return right >= 0 && bottom >= 0 && left <= targetSize_.x && top <= targetSize_.y;
 }
 
 void SdlDrawContext::drawQuad(const QuadDraw& quad) {
+    const Affine2D localToPixels = worldToPixels_.then(quad.placement);
+    if (!onTarget(localToPixels, quad.rect)) return;
     const Texture* texture = quad.texture;
     Color color = quad.color;
     if (const Material* material = quad.material) {
@@ -44,7 +63,7 @@ void SdlDrawContext::drawQuad(const QuadDraw& quad) {
     }
     SDL_Texture* uploaded = texture ? cache_.upload(*texture, frame_) : nullptr;
     if (texture && !uploaded) return;
-    drawUnitTriangles(uploaded, worldToPixels_.then(quad.placement), quad.rect, quad.uv, color,
+    drawUnitTriangles(uploaded, localToPixels, quad.rect, quad.uv, color,
                       quad.fill.method == Fill::Method::None ? wholeQuad() : fillTriangles(quad.fill));
 }
 
@@ -71,8 +90,8 @@ void SdlDrawContext::drawText(const TextDraw& text) {
             const float left = column == 0   ? text.rect.x
                                : column == 1 ? text.rect.x + text.rect.width / 2 - width / 2
                                              : text.rect.x + text.rect.width - width;
-            drawUnitTriangles(glyphs.texture, toPixels, {left, top - height, width, height}, {0, 0, 1, 1}, color,
-                              wholeQuad());
+            const Rect box{left, top - height, width, height};
+            if (onTarget(toPixels, box)) drawUnitTriangles(glyphs.texture, toPixels, box, {0, 0, 1, 1}, color, wholeQuad());
         }
         top -= layout.lineSkip * unitsPerPixel;
     }

@@ -23,6 +23,9 @@ public:
     const Camera& camera() const override { return camera_; }
 
 private:
+    // Whether any of `rect` (local units) lands on the target: what lies wholly outside the
+    // camera's view is neither composited, uploaded nor handed to SDL.
+    bool onTarget(const Affine2D& localToPixels, const Rect& rect) const;
     // Draws the given triangles of the unit square, mapped onto `rect` (local units) and `uv`.
     void drawUnitTriangles(SDL_Texture* texture, const Affine2D& localToPixels, const Rect& rect, const Rect& uv,
                            const Color& color, const std::vector<Vec2>& unitTriangles);
@@ -32,6 +35,7 @@ private:
     const Camera& camera_;
     long frame_;
     Affine2D worldToPixels_;  // pixels of the target, first row on top
+    Vec2 targetSize_;
 };
 
 }  // namespace engine

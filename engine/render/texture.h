@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -73,6 +74,15 @@ private:
 class TextureLibrary {
 public:
     static std::shared_ptr<const Texture> sprite(std::string_view resourcePath);
+    // Decodes the art of these paths that is not loaded yet, several pictures at a time, so a
+    // scene being built finds its art ready. Paths that name no art are left for sprite() to
+    // report.
+    static void preload(const std::vector<std::string>& resourcePaths);
+    // Lets go of every picture nothing else holds any more (but those of the given paths): the
+    // art only the scene before showed, as the next one loads.
+    static void forgetUnused(const std::vector<std::string>& except = {});
+    // The pixels kept decoded, in bytes.
+    static size_t decodedBytes();
     // Forgets every loaded texture (tests that swap the asset root).
     static void clear();
 };

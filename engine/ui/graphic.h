@@ -29,12 +29,18 @@ public:
 
     void awake() override { rectTransform(); }  // made now if the scene gave it none
     void onEnable() override { followCanvasOrder(); }
-    void lateUpdate() override { followCanvasOrder(); }
+    // Looked up as it is drawn, so frames that draw nothing spend nothing on it.
+    int drawingOrder() override {
+        followCanvasOrder();
+        return sortingOrder;
+    }
 
 private:
     void followCanvasOrder();
 
     Color stateTint_ = Color::white();
+    const Canvas* canvas_ = nullptr;  // as of the scene's structure version below
+    uint64_t canvasFoundAt_ = 0;
 };
 
 }  // namespace engine

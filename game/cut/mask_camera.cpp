@@ -11,6 +11,14 @@ namespace game {
 
 engine::Camera* MaskCamera::ownCamera() const { return gameObject().getComponent<engine::Camera>(); }
 
+// This camera's pixels are the mask's, not the screen's: the touch goes to the same place of the
+// view at the mask's scale (a camera's scale follows its height, about the view's centre).
+engine::Vec2 MaskCamera::inCameraPixels(engine::Vec2 screenPoint, const engine::Camera& camera) {
+    const engine::Vec2 screen = engine::Engine::get().platform().screenSize();
+    const engine::Vec2 own = camera.pixelSize();
+    return own * 0.5f + (screenPoint - screen * 0.5f) * (own.y / screen.y);
+}
+
 bool MaskCamera::scissorsHeld() const {
     const DragItem* drag = scissor ? scissor->getComponent<DragItem>() : nullptr;
     return drag && drag->isClickedObject;
@@ -24,8 +32,10 @@ engine::Sequence MaskCamera::setUp() {
         ScreenRect = {bounds.center.x - bounds.extents.x, bounds.center.y - bounds.extents.y, 2 * bounds.extents.x,
                       2 * bounds.extents.y};
     }
-    const engine::Vec2 screen = engine::Engine::get().platform().screenSize();
-    rt = std::make_shared<engine::RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    // One mask texel per mask coordinate: a stamp then costs the brush's area whatever the
+    // screen, and the mask is still finer than the wool art it hides.
+    constexpr int kMaskTexels = static_cast<int>(kMaskSize);
+    rt = std::make_shared<engine::RenderTexture>(kMaskTexels, kMaskTexels);
     co_await engine::nextFrame();
     if (tex.texture()) rt->copyFrom(*tex.texture());
     useMask();
@@ -37,25 +47,13 @@ void MaskCamera::useMask() {
     if (wool && wool->material) wool->material->setTexture(engine::Material::kMaskTex, rt);
 }
 
-void MaskCamera::onScreenSizeChanged() {
-    if (!rt) return;
-    const engine::Vec2 screen = engine::Engine::get().platform().screenSize();
-    auto resized = std::make_shared<engine::RenderTexture>(static_cast<int>(screen.x), static_cast<int>(screen.y));
-    resized->copyFrom(*rt);
-    // Before the set-up's first frame is over the old mask is not in use yet; the set-up
-    // fills and hands out whichever mask is current then.
-    const bool inUse = ownCamera() && ownCamera()->targetTexture == rt;
-    rt = std::move(resized);
-    if (inUse) useMask();
-}
-
 void MaskCamera::update() {
     if (!scissorsHeld()) return;  // an earlier stamp position stays, and is stamped again
     newHolePosition.reset();
     const engine::Input& input = engine::Engine::get().input();
     const engine::Camera* camera = ownCamera();
     if (!input.button(0) || !camera) return;
-    const engine::Vec3 touch = camera->screenToWorldPoint(engine::Vec3(input.pointerPosition()));
+    const engine::Vec3 touch = camera->screenToWorldPoint(engine::Vec3(inCameraPixels(input.pointerPosition(), *camera)));
     if (ScreenRect.contains(touch.xy()))
         newHolePosition = engine::Vec2{(touch.x - ScreenRect.x) * kMaskSize / ScreenRect.width,
                                        (touch.y - ScreenRect.y) * kMaskSize / ScreenRect.height};

@@ -36,9 +36,6 @@ public:
     void start() override { startSequence(setUp()); }
     void update() override;
     void onPostRender() override;
-    // The mask is the screen's size: a new screen size gets a new mask, the cut so far scaled
-    // into it, so the touch keeps mapping to the wool under the blades.
-    void onScreenSizeChanged() override;
 
     void EraseBrush(engine::Vec2 imageSize, engine::Vec2 imageLocalPosition);
 
@@ -48,6 +45,9 @@ private:
     bool scissorsHeld() const;
     // Where the mask is read and drawn into: this camera's target and the wool's "_MaskTex".
     void useMask();
+    // The mask has a size of its own, whatever the screen's (and a resize changes nothing in it):
+    // a touch is mapped from the screen as it is now to the same point of the view in the mask.
+    static engine::Vec2 inCameraPixels(engine::Vec2 screenPoint, const engine::Camera& camera);
 };
 
 }  // namespace game

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/texture.h"
+
 namespace engine {
 namespace {
 
@@ -232,6 +234,28 @@ TEST_F(BuiltAssetsTest, ClipsAreSixteenBitMonoOfTheirLengthAndLoopsHaveNoSeam) {
             EXPECT_LT(std::abs(static_cast<int>(wav.samples.back())), 32767 / 100);
         }
     }
+}
+
+// Decoded art lives as long as something shows it: a scene's load decodes its pictures together,
+// and once no scene holds a picture the library lets it go (and decodes it again if asked).
+TEST_F(BuiltAssetsTest, DecodedArtIsKeptWhileHeldAndLetGoAfter) {
+    TextureLibrary::clear();
+    TextureLibrary::preload({"fixture/sheep", "fixture/tree", "fixture/unicorn"});
+    const size_t both = TextureLibrary::decodedBytes();
+    EXPECT_GT(both, 0u);
+    std::shared_ptr<const Texture> sheep = TextureLibrary::sprite("fixture/sheep");
+    ASSERT_TRUE(sheep);
+    EXPECT_EQ(TextureLibrary::decodedBytes(), both) << "the preloaded picture, not a second decode";
+    TextureLibrary::forgetUnused();
+    EXPECT_EQ(TextureLibrary::decodedBytes(), static_cast<size_t>(sheep->width()) * sheep->height() * 4)
+        << "the tree, held by nothing, is let go; the held sheep stays";
+    EXPECT_EQ(TextureLibrary::sprite("fixture/sheep"), sheep);
+    EXPECT_FALSE(TextureLibrary::sprite("fixture/unicorn")) << "missing art is still reported as missing";
+    sheep.reset();
+    TextureLibrary::forgetUnused();
+    EXPECT_EQ(TextureLibrary::decodedBytes(), 0u);
+    EXPECT_TRUE(TextureLibrary::sprite("fixture/tree")) << "a let-go picture decodes again when asked for";
+    TextureLibrary::clear();
 }
 
 }  // namespace

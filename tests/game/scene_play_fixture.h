@@ -27,8 +27,8 @@ namespace game::testing {
 
 class ScenePlayTest : public ::testing::Test {
 protected:
-    // A small screen keeps the screen-sized shearing mask cheap: at orthographic size 4.5 a world
-    // unit is 20 pixels, and the view spans x -8..8, y -4.5..4.5.
+    // A small screen: at orthographic size 4.5 a world unit is 20 pixels, and the view spans
+    // x -8..8, y -4.5..4.5.
     static constexpr engine::Vec2 kScreen{320, 180};
 
     ScenePlayTest() {

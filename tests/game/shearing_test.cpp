@@ -234,8 +234,9 @@ protected:
 TEST_F(MaskTest, TheWoolReadsTheMaskOnceSetUp) {
     frames(1);  // the set-up waits a frame before it hands the mask out
     ASSERT_TRUE(mask().rt);
-    EXPECT_EQ(mask().rt->width(), kScreen.x);
-    EXPECT_EQ(mask().rt->height(), kScreen.y);
+    // a texel per mask coordinate, whatever the screen
+    EXPECT_EQ(mask().rt->width(), MaskCamera::kMaskSize);
+    EXPECT_EQ(mask().rt->height(), MaskCamera::kMaskSize);
     EXPECT_EQ(component<engine::Material>("Sheep/Fleece/Dust").getTexture(engine::Material::kMaskTex), mask().rt.get());
     EXPECT_EQ(component<engine::Camera>("Mask Camera").targetTexture, mask().rt);
     EXPECT_FALSE(anythingStamped());

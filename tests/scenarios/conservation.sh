@@ -2,7 +2,8 @@
 # Nothing is lost or made twice, whenever the game dies. The demo's play is killed at seeded
 # random frames; each killed store is relaunched onto the map, looked at, then played on for
 # 130 s (long enough for the pen to grow a sheep). Every unit of the chain (sheep, yarn, rope,
-# dyed rope, cloth, cloth sold) is counted: right after the relaunch there is exactly the one
+# dyed rope, cloth, cloth sold, cloth on the order board, less the cloth the help scene gives on
+# a first visit) is counted: right after the relaunch there is exactly the one
 # unit the first visit makes, wherever the kill fell; after the 130 s there is one more exactly
 # when the pen had room for it; the pen is always possible and coins move only with sales.
 source "$(dirname "$0")/launches.bash" "$@"
@@ -34,8 +35,11 @@ units() {
         END {
             cloth = v["RedCloth"] + v["BlueCloth"] + v["GreenCloth"] + v["YellowCloth"] + v["OrangeCloth"] + v["PurpleCloth"]
             sold = int(v["TotalCoin"] / price)
+            onBoard = v["taskListCount"] > 0 ? v["taskListCount"] : 0
+            given = v["HelpScene"] ? 1 : 0
             printf "%d %d %d %d %d", v["SheepGenerated"] + v["YarnGenerated"] + v["RopeGenerated"] + \
-                v["ColoredRopeGenerated"] + cloth + sold, v["TotalCoin"], v["SheepGenerated"], v["SheepMax"], v["SheepStatus"]
+                v["ColoredRopeGenerated"] + cloth + sold + onBoard - given, \
+                v["TotalCoin"], v["SheepGenerated"], v["SheepMax"], v["SheepStatus"]
         }'
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The built-in demo plays the first pass through input only, following the tutorial's pointer,
-# and leaves a picture of each scene: the field is harvested, the pen's sheep becomes yarn, rope,
-# a red rope and a red cloth, sold in the store; then the help scene, and a tutorial replay that
-# is skipped after its first step and changes no stock.
+# and leaves a picture of each scene: the field is harvested, the first sheep is shorn, spun, dyed
+# red, sewn, sold for 3 coins; the help scene's first-visit cloth then goes onto the level-1 order
+# board, which is saved half done; last a tutorial replay, skipped after its first step, that
+# changes no stock.
 source "$(dirname "$0")/launches.bash" "$@"
 shots=$work/shots
 "$woolroad" --headless --demo --prefs "$db" --screenshots "$shots" > "$work/demo.out" 2>&1
 check "the demo plays to its end" test $? -eq 0
-for key in tutorialOrder:6 inTutorial:0 TotalCoin:3 RedCloth:0 ColoredRopeGenerated:0 RopeGenerated:0 \
-           YarnGenerated:0 SheepGenerated:0 SheepStatus:1 HelpScene:1; do
+for key in SheepGenerated:0 SheepStatus:1 YarnGenerated:0 RopeGenerated:0 ColoredRopeGenerated:0 \
+           ColoredRedRopeGenerated:0 RedCloth:0 TotalCoin:3 tutorialOrder:6 inTutorial:0 HelpScene:1 \
+           taskListCount:1 taskList0:Red GameLevel:1; do
     check "$key" test "$("$woolroad" prefs get "${key%%:*}" --prefs "$db")" = "${key#*:}"
 done
 for scene in Splash Main Map Cut Rope Sound Tailor Store Help MapTutorial; do

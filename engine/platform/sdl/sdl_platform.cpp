@@ -175,10 +175,15 @@ void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event, std::vector<Ap
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (updateViewport()) events.push_back(AppEvent::ScreenResized);
+            contentLost_ = true;
             notePlace();
             break;
         case SDL_WINDOWEVENT_MOVED:
             notePlace();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+            contentLost_ = true;
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimised_ = true;
@@ -189,6 +194,7 @@ void SdlPlatform::handleWindowEvent(const SDL_WindowEvent& event, std::vector<Ap
             break;
         case SDL_WINDOWEVENT_RESTORED:
             minimised_ = false;
+            contentLost_ = true;
             setActive(true, events);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/input.h"
@@ -64,6 +65,7 @@ public:
     SDL_Rect viewport() const override { return viewport_; }
     bool drawsEveryFrame() const override { return !minimised_; }
     void present() override { SDL_RenderPresent(renderer_); }
+    bool contentLost() override { return std::exchange(contentLost_, false); }
 
 private:
     // A pinch made of two pretend fingers, for desktops without a touch screen.
@@ -103,6 +105,7 @@ private:
     bool quitSent_ = false;
     bool windowLost_ = false;  // after an X error: the window may be gone, and SDL with it
     WindowPlace place_;
+    bool contentLost_ = true;  // nothing shown yet
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
     uint64_t lastFrameStart_ = 0;

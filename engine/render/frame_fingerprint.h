@@ -1,0 +1,59 @@
+#pragma once
+// Everything that decides a frame's pixels, written down as bytes: each camera pass (where it
+// looks, how it clears) and every quad and text it draws, with the versions of the pixels they
+// show. Two frames with equal fingerprints draw the same picture, so a window can keep showing
+// the last one instead of drawing it again (a player looking at an idle menu costs nothing).
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/render/renderable.h"
+
+namespace engine {
+
+class FrameFingerprint {
+public:
+    void clear() { bytes_.clear(); }
+    // A camera pass begins: its view, its clearing and its target.
+    void addCamera(const Camera& camera);
+    void addViewport(int x, int y, int width, int height);
+
+    // Records every draw of one camera's renderables, in the order given.
+    class Recorder : public DrawContext {
+    public:
+        Recorder(FrameFingerprint& print, const Camera& camera) : print_(print), camera_(camera) {}
+        void drawQuad(const QuadDraw& quad) override;
+        void drawText(const TextDraw& text) override;
+        const Camera& camera() const override { return camera_; }
+
+    private:
+        FrameFingerprint& print_;
+        const Camera& camera_;
+    };
+
+    friend bool operator==(const FrameFingerprint& a, const FrameFingerprint& b) { return a.bytes_ == b.bytes_; }
+    size_t size() const { return bytes_.size(); }
+    // How many bytes both begin with.
+    size_t commonLength(const FrameFingerprint& other) const;
+    // Whether both begin with the same `length` bytes.
+    bool samePrefix(const FrameFingerprint& other, size_t length) const {
+        return length <= size() && length <= other.size() && std::memcmp(bytes_.data(), other.bytes_.data(), length) == 0;
+    }
+
+private:
+    template <class T>
+    void add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        const size_t at = bytes_.size();
+        bytes_.resize(at + sizeof(T));
+        std::memcpy(bytes_.data() + at, &value, sizeof(T));
+    }
+    void addText(std::string_view text);
+    void addTexture(const Texture* texture);
+
+    std::vector<unsigned char> bytes_;
+};
+
+}  // namespace engine
