@@ -203,25 +203,33 @@ void Tutorial::arm() {
     engine::Button* button = pointerButton();
     if (!button) return;
     armed_ = button->onClick.addListener([this] { stepAction(); });
-    if (engine::Image* face = button->image()) face->raycastTarget = true;
+    catchTaps(true);
 }
 
 void Tutorial::disarm() {
-    engine::Button* button = pointerButton();
-    if (!button) return;
-    if (engine::Image* face = button->image()) face->raycastTarget = false;
-    if (armed_) button->onClick.removeListener(*armed_);
+    removeStepAction();
+    catchTaps(false);
+}
+
+void Tutorial::removeStepAction() {
+    if (engine::Button* button = pointerButton(); button && armed_) button->onClick.removeListener(*armed_);
     armed_.reset();
 }
 
-// One tap, one request: the button rests while the router decides, and wakes again when the
-// stock was refused (the alert plays and the player may try once there is some).
+void Tutorial::catchTaps(bool on) {
+    if (engine::Button* button = pointerButton())
+        if (engine::Image* face = button->image()) face->raycastTarget = on;
+}
+
+// One tap, one request: while the router decides the button swallows further taps (the station's
+// own button under it must not ask again), and it wakes again when the stock was refused (the
+// alert plays and the player may try once there is some).
 void Tutorial::stepAction() {
     if (tutorialOrder == 0) {
         collectColors();
         return;
     }
-    disarm();
+    removeStepAction();
     openTutorialScenes(sceneName);
     startSequence(rearmIfRefused());
 }

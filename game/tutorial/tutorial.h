@@ -74,6 +74,8 @@ private:
     engine::Button* pointerButton() const;
     void arm();
     void disarm();
+    void removeStepAction();
+    void catchTaps(bool on);
     void stepAction();
     engine::Sequence rearmIfRefused();
 
