@@ -55,7 +55,7 @@ def sheep_timer(pos):
 
 # The guided first pass shows the shed and the boiler with the farm scrolled to one end, the yarn
 # house, the tailor and the store with it scrolled to the other.
-STATIONS = {"pen": -1900, "boiler": -1000, "yarn": 0, "tailor": 900, "store": 1800}
+STATIONS = {"pen": -1900, "boiler": -1000, "yarn": 130, "tailor": 900, "store": 1800}
 GROUND = -128  # buildings' centres: their feet stand on the path, 4 units up
 BUTTON_Y = 260
 
