@@ -273,9 +273,10 @@ TEST_F(MaskTest, AResizedScreenKeepsTheCutUnderTheBlades) {
     moveTo({-1.5f, -0.9f});
     ASSERT_EQ(stampedAt({-1.5f, -0.3f}), 255);
 
-    platform.resizeScreen({480, 180});  // wider: the mask camera now shows x -12..12
+    const std::shared_ptr<engine::RenderTexture> before = mask().rt;
+    platform.resizeScreen({480, 180});  // wider: the view now shows x -12..12
     moveTo({-1.5f, -0.9f});
-    ASSERT_EQ(mask().rt->width(), 480);
+    EXPECT_EQ(mask().rt, before) << "the mask has a size of its own";
     EXPECT_EQ(component<engine::Camera>("Mask Camera").targetTexture, mask().rt);
     EXPECT_EQ(component<engine::Material>("Sheep/Fleece/Dust").getTexture(engine::Material::kMaskTex), mask().rt.get());
     EXPECT_EQ(stampedAt({-1.5f, -0.3f}), 255) << "the cut so far is kept";

@@ -23,7 +23,8 @@ window=$(timeout 20 bash -c "$(declare -f window_of); window_of $game")
 check "the window opened" test -n "$window"
 check "at the default size for a 1920 x 1080 screen" test "$(size_of "$window")" = 1366x768
 xdotool windowsize --sync "$window" 800 600
-sleep 1.5  # for the game to hear of it, on a busy machine too
+# For the game to hear of it, on a busy machine too (a sanitized build draws its frames slowly).
+sleep "$([ "${WOOLROAD_SANITIZED:-OFF}" = ON ] && echo 6 || echo 1.5)"
 xdotool windowclose "$window"
 timeout 20 bash -c "while kill -0 $game 2>/dev/null; do sleep 0.1; done"
 wait $game
