@@ -51,8 +51,6 @@ def guide(stations, button_y, first_plot):
         obj("Arrow", [rect((0, 200), (130, 150)), image("tutorial/arrow", raycastTarget=False)]),
     ], position=field)
     hand = obj("TutorialHand", [{"type": "Animation", "clips": ["tutorial/tap"], "playAutomatically": False}], [
-        obj("Press", [{"type": "SpriteRenderer", "sprite": "tutorial/ring", "sortingOrder": GUIDE_ORDER + 1}],
-            position=[FINGERTIP[0], FINGERTIP[1], 0], scale=[0.4, 0.4, 1], active=False),
         obj("Glove", [{"type": "SpriteRenderer", "sprite": "tutorial/hand", "sortingOrder": GUIDE_ORDER + 2}]),
     ], position=[HAND_START[0], HAND_START[1], 0])
     skip = obj("TutorialSkip", [{"type": "Canvas", "sortingOrder": GUIDE_ORDER}, rect(size=(2732, 1536))], [
