@@ -110,9 +110,11 @@ void Tutorial::restoreFreePlay() {
     handOverToPlayer();
 }
 
-// What the map is once the pass is over: the help button back, the pinch on, no guide.
+// What the map is once the pass is over: the help button back, the pinch on, no guide. The hand
+// goes too (a finished pass's map would otherwise show it pointing at nothing).
 void Tutorial::handOverToPlayer() {
     if (skipButton) skipButton->gameObject().setActive(false);
+    setActive(hand.get(), false);
     setActive(helpBtn.get(), true);
     enablePinch();
     gameObject().setActive(false);
@@ -278,7 +280,6 @@ void Tutorial::closeTutorial() {
     }
     moveOrder = 0;
     disarm();
-    setActive(hand.get(), false);
     if (gamePanel)
         if (auto* panel = gamePanel->gameObject().getComponent<MoveAnim>()) panel->setEnabled(false);
     if (auto* pointer = gameObject().getComponent<MoveAnim>()) pointer->setEnabled(false);

@@ -114,6 +114,7 @@ TEST_F(TutorialTest, ACompletePassGivesTheMapBackWhereThePlayerLeftIt) {
         EXPECT_TRUE(helpShown());
         EXPECT_TRUE(pinchOn());
         EXPECT_FALSE(object("Pointer")->activeSelf());
+        EXPECT_FALSE(object("Hand")->activeSelf()) << "no hand left pointing at nothing";
     }
 }
 

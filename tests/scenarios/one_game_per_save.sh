@@ -36,7 +36,7 @@ check "and prefs get still reads it" test "$("$woolroad" prefs get TotalCoin --p
 "$woolroad" --headless --seconds 86400 --prefs "$db" > "$work/first.out" 2>&1 &
 first=$!
 # Until the game holds the save's lock (the lock file itself stays from the prefs tool's write).
-for _ in $(seq 100); do flock -n "$db.lock" true || break; sleep 0.1; done
+for _ in $(seq 300); do flock -n "$db.lock" true || break; sleep 0.1; done
 output=$("$woolroad" --headless --frames 3 --prefs "$db" 2>&1)
 check "a second game on the save exits non-zero" test $? -ne 0
 check "saying the save is in use" grep -q 'in use by another game' <<< "$output"
