@@ -131,7 +131,7 @@ void MicInput::onDestroy() {
 
 void MicInput::start() {
     otherSound = find("Other");
-    if (auto* player = otherSound ? otherSound->getComponent<OtherSounds>() : nullptr) player->PlaySound(kBubbling);
+    playEffect<OtherSounds>(otherSound, kBubbling);
 }
 
 void MicInput::update() {

@@ -96,9 +96,7 @@ void InputManager::placeMark(engine::Vec2 point) {
 
 void InputManager::snip() {
     playAnimationOnce(scissor.get());
-    auto* player = otherSound ? otherSound->getComponent<OtherSounds>() : nullptr;
-    const engine::AudioSource* audio = audioOf(otherSound.get());
-    if (player && audio && !audio->isPlaying()) player->PlaySound(kSnipSound);
+    playEffectUnlessPlaying<OtherSounds>(otherSound, kSnipSound);
 }
 
 void InputManager::reachCorner(engine::Vec2 point) {

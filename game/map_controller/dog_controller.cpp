@@ -37,8 +37,7 @@ void DogController::update() {
 
 void DogController::bark() {
     auto* voice = gameObject().getComponent<engine::AudioSource>();
-    const auto* player = soundManager ? soundManager->getComponent<SoundManager>() : nullptr;
-    if (voice && !voice->isPlaying() && player && player->isSoundActive) voice->play();
+    if (voice && !voice->isPlaying() && soundActive<SoundManager>(soundManager)) voice->play();
 }
 
 engine::Sequence DogController::refreshType() {

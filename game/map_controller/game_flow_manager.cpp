@@ -12,11 +12,6 @@ namespace {
 constexpr const char* kAmbience = "a_sounds/farm";
 constexpr float kFadePerSecond = 3.0f;
 
-bool soundOn(const engine::Ref<engine::GameObject>& sound) {
-    const SoundManager* manager = sound ? sound->getComponent<SoundManager>() : nullptr;
-    return manager && manager->isSoundActive;
-}
-
 void playAmbience(engine::AudioSource& ambience) {
     ambience.clip = engine::AudioClip::load(kAmbience);
     ambience.play();
@@ -28,7 +23,8 @@ template <class T>
 void Hub<T>::bindPlayersAndStartAmbience() {
     music = find("Music");
     sound = find("Sound");
-    if (auto* ambience = this->gameObject().template getComponent<engine::AudioSource>(); ambience && soundOn(sound))
+    if (auto* ambience = this->gameObject().template getComponent<engine::AudioSource>();
+        ambience && soundActive<SoundManager>(sound))
         playAmbience(*ambience);
 }
 
@@ -38,7 +34,7 @@ void Hub<T>::controlVolumes() {
     const bool onMap = activeScene() == "Map";
 
     auto* ambience = this->gameObject().template getComponent<engine::AudioSource>();
-    if (ambience && soundOn(sound)) {
+    if (ambience && soundActive<SoundManager>(sound)) {
         if (!ambience->isPlaying())
             playAmbience(*ambience);
         else if (onMap && ambience->volume < 1.0f)

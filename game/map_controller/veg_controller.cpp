@@ -190,8 +190,7 @@ void VegController::harvest() {
 engine::Sequence VegController::waitForParticle() {
     if (engine::GameObject* burst = plotChild(3)) burst->setActive(true);
     sendColorFlight();
-    auto* player = sound ? sound->getComponent<SoundManager>() : nullptr;
-    if (player && player->isSoundActive) player->PlaySound(kHarvestSound);
+    playEffect<SoundManager>(sound, kHarvestSound);
     co_await engine::waitSeconds(kHarvestSeconds);
     if (engine::GameObject* burst = plotChild(3)) burst->setActive(false);
     rest();

@@ -124,11 +124,7 @@ void Rotate::letGo() {
     if (engine::CircleCollider2D* area = grabArea()) area->radius = kRestingGrabRadius;
 }
 
-void Rotate::whirr() {
-    auto* player = otherSound ? otherSound->getComponent<OtherSounds>() : nullptr;
-    const auto* audio = otherSound ? otherSound->getComponent<engine::AudioSource>() : nullptr;
-    if (player && audio && !audio->isPlaying()) player->PlaySound(kWhirrSound);
-}
+void Rotate::whirr() { playEffectUnlessPlaying<OtherSounds>(otherSound, kWhirrSound); }
 
 void Rotate::silence() {
     if (auto* audio = otherSound ? otherSound->getComponent<engine::AudioSource>() : nullptr) audio->stop();

@@ -94,7 +94,7 @@ void Tailor::turn(float newDirection, int sound) {
     direction = newDirection;
     if (!otherSound) return;
     if (auto* audio = otherSound->getComponent<engine::AudioSource>()) audio->stop();
-    if (auto* player = otherSound->getComponent<OtherSounds>()) player->PlaySound(sound);
+    playEffect<OtherSounds>(otherSound, sound);
 }
 
 void Tailor::finish() {

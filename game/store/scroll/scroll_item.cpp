@@ -59,12 +59,6 @@ void tickWish(engine::GameObject* customer, std::string_view colorName) {
     }
 }
 
-template <class Player>
-void playIfOn(const engine::Ref<engine::GameObject>& holder, int index) {
-    if (auto* player = holder ? holder->getComponent<Player>() : nullptr; player && player->isSoundActive)
-        player->PlaySound(index);
-}
-
 std::string spriteBaseName(const std::string& path) {
     const size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -179,7 +173,7 @@ void ScrollItem::sell(CustomerGenerator& queue, size_t wish) {
     if (queue.customerList.empty())
         completeOrder(queue);
     else
-        playIfOn<SoundManager>(sound, kPartSound);
+        playEffect<SoundManager>(sound, kPartSound);
     if (store) store->sellCount = saturatingAdd(store->sellCount, 1);
     if (store && store->stockEmpty()) store->setFinalPanel(false);
 }
@@ -192,7 +186,7 @@ void ScrollItem::completeOrder(CustomerGenerator& queue) {
             if (auto* mesh = text->getComponent<engine::TextMesh>()) mesh->text = "+" + std::to_string(totalCoinEarned);
         if (auto* anim = label->getComponent<CoinEarnAnim>()) anim->setEnabled(true);
     }
-    playIfOn<OtherSounds>(other, kServedSound);
+    playEffect<OtherSounds>(other, kServedSound);
     if (auto* look = customer->getComponent<engine::SpriteRenderer>())
         look->sprite = engine::Sprite::load(std::string(kCustomerLooks) + spriteBaseName(look->sprite.name()) +
                                             std::string(kServedLook));
