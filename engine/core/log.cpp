@@ -11,6 +11,9 @@ void writeToConsole(LogLevel level, std::string_view text) {
         std::fprintf(stderr, "error: %.*s\n", static_cast<int>(text.size()), text.data());
     else
         std::fprintf(stdout, "%.*s\n", static_cast<int>(text.size()), text.data());
+    // A line at a time, also into a file or a pipe: the lines are few, and whoever watches the
+    // log (a person, a test waiting for a scene) sees each as it happens, in order with errors.
+    std::fflush(stdout);
 }
 
 Log::Sink& currentSink() {

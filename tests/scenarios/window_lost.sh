@@ -17,11 +17,14 @@ window_of() {  # the game's window, once it is mapped
 }
 size_of() { xdotool getwindowgeometry "$1" | awk '/Geometry/ { print $2 }'; }
 
+# The window shows before the scene is built, and a slow (sanitized) build is still loading it
+# for seconds, hearing no window events: the resize waits for the scene's log line.
 "$woolroad" --prefs "$db" --scene Map > "$work/first.out" 2>&1 &
 game=$!
 window=$(timeout 20 bash -c "$(declare -f window_of); window_of $game")
 check "the window opened" test -n "$window"
 check "at the default size for a 1920 x 1080 screen" test "$(size_of "$window")" = 1366x768
+for _ in $(seq 600); do grep -q 'scene loaded: Map' "$work/first.out" && break; sleep 0.1; done
 xdotool windowsize --sync "$window" 800 600
 # For the game to hear of it, on a busy machine too (a sanitized build draws its frames slowly).
 sleep "$([ "${WOOLROAD_SANITIZED:-OFF}" = ON ] && echo 6 || echo 1.5)"
