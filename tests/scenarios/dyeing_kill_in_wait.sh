@@ -19,19 +19,16 @@ mic 0.6 2.2
 wait 1
 expect field Ip DragItem.finishFlag true
 expect scene Sound'
-printf 'wait 2.5\ntap PlayButton\nwait 2.5\nexpect scene Map\nexpect text BoilerTimer/1 "0"\nexpect text TailorTimer/1 "1"\nexpect field TailorController TailorAreaController.generatedYellowRope 1\nquit\n' \
-    > "$work/relaunch.script"
-
-for ending in "pause\nkill" "kill"; do
+for ending in paused killed; do
     rm -f "$db"*
-    "$woolroad" prefs set RopeGenerated int 1 --prefs "$db" >/dev/null
-    printf '%s\n'"$ending"'\n' "$dye_yellow" > "$work/dyeing.script"
-    launch dyeing 137
+    set_ints RopeGenerated:1
+    end_wait $ending "$dye_yellow"
     check "$ending: no rope left at the boiler" test "$(pref RopeGenerated)" = 0
     check "$ending: one dyed rope" test "$(pref ColoredRopeGenerated)" = 1
     check "$ending: and it is yellow" test "$(pref ColoredYellowRopeGenerated):$(pref ColoredRedRopeGenerated)" = 1:0
     check "$ending: the dose of yellow is spent" test "$(pref CollectedYellowColor)" = 110
-    launch relaunch 0
+    relaunch 'expect text BoilerTimer/1 "0"' 'expect text TailorTimer/1 "1"' \
+        'expect field TailorController TailorAreaController.generatedYellowRope 1'
     check "$ending: after a relaunch the same, saved again" \
         test "$(pref RopeGenerated):$(pref ColoredRopeGenerated):$(pref ColoredYellowRopeGenerated)" = 0:1:1
 done

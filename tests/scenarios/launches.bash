@@ -5,6 +5,11 @@
 #   check "what" command...     counts a failure when the command fails
 #   pref KEY                    the stored value
 #   near A B                    two numbers within 0.05
+#   set_ints KEY:VALUE ...      stores whole numbers in the shared store
+#   end_wait ENDING BODY [ARG]  plays BODY, a script that ends inside a mini-game's 2-second wait
+#                               after its finish, then "pause" and "kill" (ENDING paused) or a
+#                               kill alone (ENDING killed); the launch must end with status 137
+#   relaunch EXPECT...          a launch onto the map that checks each EXPECT line there, then quits
 #   finish "what"               the exit status of the scenario
 set -u
 woolroad=$1
@@ -31,6 +36,21 @@ launch() {
 }
 
 pref() { "$woolroad" prefs get "$1" --prefs "$db"; }
+set_ints() {
+    local entry
+    for entry in "$@"; do "$woolroad" prefs set "${entry%%:*}" int "${entry#*:}" --prefs "$db" > /dev/null; done
+}
+
+end_wait() {
+    local ending=$1 body=$2; shift 2
+    { printf '%s\n' "$body"; [ "$ending" = paused ] && echo pause; echo kill; } > "$work/$ending.script"
+    launch "$ending" 137 "$@"
+}
+
+relaunch() {
+    { printf 'wait 1\nexpect scene Map\n'; printf '%s\n' "$@"; echo quit; } > "$work/relaunch.script"
+    launch relaunch 0 --scene Map
+}
 near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a - b < 0.05 && b - a < 0.05) }'; }
 
 finish() {

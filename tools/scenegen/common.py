@@ -47,6 +47,16 @@ def camera(router=None, size=7.68):
         comps.append(r)
     return obj("Main Camera", comps, tag="MainCamera", position=[0, 0, -10])
 
+# The house palette's ink, cream and wood brown, for texts and panels.
+INK = "#2A2226FF"
+CREAM = "#FFF3D6FF"
+BROWN = "#5E3B1EFF"
+
+def sprite(path, order=0, **kw):
+    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
+    c.update(kw)
+    return c
+
 def sprite_obj(name, sprite, pos=(0, 0), order=0, **kw):
     return obj(name, [{"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}], position=list(pos), **kw)
 

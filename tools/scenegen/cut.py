@@ -3,7 +3,6 @@ import os, re
 
 # The shearing shed: one woolly sheep, a pair of shears and the two cameras that judge and draw
 # the cut, with its art from a_cut/.
-CREAM = "#FFF3D6FF"
 
 def art(name):
     return "a_cut/" + name
@@ -13,11 +12,6 @@ def art_size(resource):
     with open(os.path.join(OUT, "art", resource + ".svg")) as f:
         m = re.search(r'width="([0-9.]+)" height="([0-9.]+)"', f.read())
     return float(m.group(1)) / 100, float(m.group(2)) / 100
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 def box(size, offset=(0, 0), trigger=True):
     return {"type": "BoxCollider2D", "size": list(size), "offset": list(offset), "isTrigger": trigger}

@@ -3,17 +3,9 @@ from common import *
 # The dye house: the dye panel on the left, the copper cauldron "Kazan" over its fire in the
 # middle, and on the right the fire's progress and, when needed, the bellows. The rope waits
 # where the panel was until a dye is confirmed; dropped into the pot, it is dyed by blowing.
-BROWN = "#5E3B1EFF"
-CREAM = "#FFF3D6FF"
-INK = "#2A2226FF"
 
 def art(name):
     return "a_boiler/" + name
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 def deco(name, sprite_path, pos, size, **kw):
     return obj(name, [rect(pos, size), image(sprite_path, raycastTarget=False, **kw)])

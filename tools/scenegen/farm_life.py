@@ -5,7 +5,7 @@
 # scaled by 100, so their art keeps its size; they sort with the canvas (order 10) in the order
 # they are made, and they are made before the stations, so that no animal or plot ever lies over
 # a station or its widget.
-from common import obj, rect, image, button, call
+from common import obj, rect, image, button, call, sprite as renderer
 
 CANVAS_ORDER = 10
 FLIGHT_ORDER = 11  # the colour flights cross the whole farm on top of it
@@ -24,10 +24,8 @@ FLOWER_ABOVE_SOIL = 78
 STEM_ABOVE_SOIL = 30
 
 
-def sprite(sprite_path, order=CANVAS_ORDER, **kw):
-    c = {"type": "SpriteRenderer", "sprite": sprite_path, "sortingOrder": order}
-    c.update(kw)
-    return c
+def sprite(sprite_path, order=CANVAS_ORDER, **kw):  # the field draws on the canvas's order
+    return renderer(sprite_path, order, **kw)
 
 
 def deco(name, sprite_path, pos, size):

@@ -3,16 +3,9 @@ from common import *
 # The help scene: the delivery van drives in along the farm road, slides its hatch doors open and
 # the notice stand with the level's order board comes up beside it; the clothes shelf runs along
 # the top of the screen, and the player drags clothes down onto the board. Art from a_help/.
-CREAM = "#FFF3D6FF"
-BROWN = "#5E3B1EFF"
 
 def art(name):
     return "a_help/" + name
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 # Sorting orders, back to front.
 BACKGROUND, STAND, VAN, DOORS, WHEELS = -10, 0, 1, 2, 3

@@ -1,7 +1,5 @@
 from common import *
 
-BROWN = "#5E3B1EFF"
-CREAM = "#FFF3D6FF"
 
 def big_button(name, sprite, icon, label, y, *calls):
     return obj(name, [rect((0, y), (440, 150)), image(sprite), button(*calls)], [

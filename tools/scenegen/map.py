@@ -3,8 +3,6 @@ import farm_life
 import map_feedback
 import tutorial_guide
 
-INK = "#2A2226FF"
-CREAM = "#FFF3D6FF"
 FILL_GREEN = "#55C15AFF"
 
 def deco(name, sprite, pos, size, **kw):

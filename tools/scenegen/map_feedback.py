@@ -2,8 +2,6 @@ from common import *
 
 # What the map tells a player beyond its counts: the price on each upgrade button and the words
 # when the purse is short, the pen's sheep as many as it holds, and what an empty station needs.
-INK = "#2A2226FF"
-CREAM = "#FFF3D6FF"
 
 def pill(name, pos, size, children=None, **kw):
     # A cream pill with its outline, the look of the count badges.

@@ -3,16 +3,10 @@ import math
 
 # The spinning workshop: the big wheel on its bench, the whorl it drives, the peg the new rope
 # hangs from and the rope meter, with its art from a_rope/.
-CREAM = "#FFF3D6FF"
 NATURAL = "#F2E2C0FF"  # undyed rope; the dye house colours it later
 
 def art(name):
     return "a_rope/" + name
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 # Sorting orders, back to front. The rope's lines sort at 2 (their component sets it), under the
 # beads they join.

@@ -3,18 +3,10 @@ from common import *
 # The tailor's room: a thread spool on the wall, a needle head that runs along a rail across the
 # work table, the cloth that grows under the rail as it is sewn, and the tray of threads in stock.
 # Art from a_tailor/.
-CREAM = "#FFF3D6FF"
-INK = "#2A2226FF"
-BROWN = "#5E3B1EFF"
 RED = "#FF0000FF"  # the thread's colour until the tray says otherwise
 
 def art(name):
     return "a_tailor/" + name
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 # Sorting orders, back to front. The UI (rail, cloth, tray) lies under the thread, so the thread
 # is seen running into the needle; the hints and the banner lie over everything.

@@ -6,7 +6,6 @@ from common import *
 # final panel sums up the visit and leads back to the farm.
 INK = "#2A2226"
 BROWN = "#5E3B1E"
-CREAM = "#FFF3D6FF"
 
 # Sorting orders, back to front: the customers stand behind the counter; their bubbles, coin
 # labels, the shelf and its cloths lie over it; a pulled cloth is drawn at 9, over the shelf.
@@ -20,11 +19,6 @@ QUEUE_X, CUSTOMER_Y = 19.0, 0.3
 SPOTS = {1: -5.0, 2: 4.0}  # the counter runs from x -9.5 to 8.5
 ZONE_SIZE = (3.4, 4.6)     # where a cloth let go counts as given to the customer
 ZONE_Y = 0.6
-
-def sprite(path, order, **kw):
-    c = {"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}
-    c.update(kw)
-    return c
 
 def box(size, trigger=True):
     return {"type": "BoxCollider2D", "size": list(size), "isTrigger": trigger}

@@ -6,7 +6,6 @@ from common import *
 # pointer and the hand in world units while it pans the farm between its two ends, so their
 # places are worked out here from the farm's own layout: where each control shows on the screen
 # with the farm scrolled to the end the tutorial shows it at.
-INK = "#2A2226FF"
 GUIDE_ORDER = 30  # above the farm, its widgets and the colour flights
 SCROLL_LEFT = 1366  # the scroll view's left edge, from the canvas centre (UI units)
 SHED_SIDE = 2345.0
