@@ -49,8 +49,7 @@ launch level5 0 --scene Map
 check "level 5 completed: level 6 saved" test "$(pref GameLevel)" = 6
 check "no board in progress" test "$(pref taskListCount)" = 0
 check "the spare red cloth kept" test "$(pref RedCloth) $(pref OrangeCloth) $(pref GreenCloth)" = "1 0 0"
-printf 'frames 2\nexpect field GameLevelStatus GameLevelController.gameLevel 6\nquit\n' > "$work/relaunch.script"
-launch relaunch 0 --scene Map
+relaunch 'expect field GameLevelStatus GameLevelController.gameLevel 6'
 check "the new level kept after a relaunch" test "$(pref GameLevel)" = 6
 
 # Drawn boards at 8 (badge 8) and 9 (no badge): a first visit draws and saves the board, the
@@ -79,12 +78,11 @@ done
 
 # Killed while the stamp shows, with and without a pause first: the relaunch has the new level,
 # a fresh board's worth of nothing in progress, and the two red cloths gone once.
-for pause in "" pause; do
+for ending in paused killed; do
     fresh_store 1
     set_pref RedCloth int 3
-    { enter; bring Red; bring Red; echo "wait 0.5"; [ -n "$pause" ] && echo pause; echo kill; } > "$work/kill$pause.script"
-    launch kill$pause 137 --scene Map
-    check "killed ${pause:-without a pause}: level 2" test "$(pref GameLevel) $(pref taskListCount) $(pref RedCloth)" = "2 0 1"
+    end_wait $ending "$(enter; bring Red; bring Red; echo "wait 0.5")" --scene Map
+    check "$ending: level 2" test "$(pref GameLevel) $(pref taskListCount) $(pref RedCloth)" = "2 0 1"
 done
 
 finish "help completion"

@@ -59,23 +59,18 @@ check "6 coins" test "$(pref TotalCoin)" = 6
 
 # Killed on the way back to the map after the last sale, with and without a pause first: the
 # sale is neither lost nor counted twice.
-for pause in "" pause; do
+for ending in paused killed; do
     set_pref RedCloth 1
     coins=$(pref TotalCoin)
-    cat > "$work/killed$pause.script" <<SCRIPT
-tap StoreTimer
+    end_wait $ending "tap StoreTimer
 wait 2.5
 wait 7
 drag $shelf/Red to Generator1/CustomerZone 1.0
 wait 0.3
 tap FinalCanvas/FinalPanel/Card/MapButton
-wait 1
-$pause
-kill
-SCRIPT
-    launch "killed$pause" 137 --scene Map
-    check "killed${pause:+ after a pause}: the cloth sold once" test "$(pref RedCloth)" = 0
-    check "killed${pause:+ after a pause}: paid once" test "$(pref TotalCoin)" = $((coins + 3))
+wait 1" --scene Map
+    check "$ending: the cloth sold once" test "$(pref RedCloth)" = 0
+    check "$ending: paid once" test "$(pref TotalCoin)" = $((coins + 3))
 done
 
 # Leaving early through the back button sells nothing (after a try of the scroll zone).
