@@ -58,6 +58,11 @@ Affine2D Camera::worldToScreen() const {
     return view;
 }
 
+Affine2D Camera::worldToTopDownPixels() const {
+    const Affine2D flip{1, 0, 0, -1, 0, pixelSize().y};
+    return flip.then(worldToScreen());
+}
+
 Vec3 Camera::screenToWorldPoint(Vec3 screen) const {
     const Vec2 world = screenToWorld().apply(screen.xy());
     return {world.x, world.y, transform().position().z + screen.z};

@@ -70,6 +70,8 @@ public:
     // The plane maps behind those conversions (screen pixels, origin bottom left).
     Affine2D worldToScreen() const;
     Affine2D screenToWorld() const { return worldToScreen().inverse(); }
+    // The same to pixels with rows from the top, as the target's pixels are stored and drawn.
+    Affine2D worldToTopDownPixels() const;
 
     bool draws(int layer) const { return layer >= 0 && layer < 32 && ((cullingMask >> layer) & 1); }
 };

@@ -1,6 +1,8 @@
 #include "engine/render/frame_fingerprint.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -12,14 +14,30 @@ namespace {
 
 enum class Entry : unsigned char { Viewport, Camera, Quad, Text };
 
-}  // namespace
+// Text may reach past its box (a line wider than the box, lines below it), so where it lands is
+// not worked out here: it may touch anything.
+constexpr PixelRect kAnywhere{std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2,
+                              std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2};
 
-size_t FrameFingerprint::commonLength(const FrameFingerprint& other) const {
-    const size_t shorter = std::min(size(), other.size());
-    return static_cast<size_t>(
-        std::mismatch(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(shorter), other.bytes_.begin()).first -
-        bytes_.begin());
+// The pixels a rectangle placed by `toPixels` covers, with a pixel to spare on each side for
+// rounding; anywhere when it is placed nowhere sensible.
+PixelRect pixelsCovered(const Affine2D& toPixels, const Rect& rect) {
+    float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+    float top = left, bottom = right;
+    for (Vec2 corner : {rect.min(), Vec2{rect.x + rect.width, rect.y}, Vec2{rect.x, rect.y + rect.height}, rect.max()}) {
+        const Vec2 p = toPixels.apply(corner);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    constexpr float kFar = 1e8f;
+    if (!(left > -kFar && right < kFar && top > -kFar && bottom < kFar)) return kAnywhere;
+    return {static_cast<int>(std::floor(left)) - 1, static_cast<int>(std::floor(top)) - 1,
+            static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
 }
+
+}  // namespace
 
 void FrameFingerprint::addViewport(int x, int y, int width, int height) {
     add(Entry::Viewport);
@@ -46,7 +64,11 @@ void FrameFingerprint::addTexture(const Texture* texture) {
     add(texture ? texture->version() : uint64_t{0});
 }
 
+FrameFingerprint::Recorder::Recorder(FrameFingerprint& print, const Camera& camera)
+    : print_(print), camera_(camera), worldToPixels_(camera.worldToTopDownPixels()) {}
+
 void FrameFingerprint::Recorder::drawQuad(const QuadDraw& quad) {
+    touched = touched.united(pixelsCovered(worldToPixels_.then(quad.placement), quad.rect));
     FrameFingerprint& p = print_;
     p.add(Entry::Quad);
     p.add(quad.placement);
@@ -69,6 +91,7 @@ void FrameFingerprint::Recorder::drawQuad(const QuadDraw& quad) {
 }
 
 void FrameFingerprint::Recorder::drawText(const TextDraw& text) {
+    touched = kAnywhere;
     FrameFingerprint& p = print_;
     p.add(Entry::Text);
     p.add(text.placement);

@@ -26,21 +26,11 @@ void fillWith(SDL_Renderer* renderer, const Color& color, const SDL_Rect* area) 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
-// Fewer unchanged back layers than this are drawn as they are: a snapshot would not pay for its copy.
-constexpr size_t kMinSnapshotLayers = 4;
-
 void clearCamera(const Camera& camera, SDL_Renderer* renderer) {
     if (camera.clearFlags != ClearFlags::SolidColor) return;
     const Vec2 pixels = camera.pixelSize();
     const SDL_Rect whole{0, 0, static_cast<int>(pixels.x), static_cast<int>(pixels.y)};
     fillWith(renderer, camera.backgroundColor, &whole);
-}
-
-std::vector<Camera*> camerasByDepth(const Scene& scene) {
-    std::vector<Camera*> cameras;
-    scene.forEachLiveInFamily(kCameraFamily, [&](Component& c) { cameras.push_back(static_cast<Camera*>(&c)); });
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return cameras;
 }
 
 }  // namespace
@@ -52,18 +42,18 @@ RenderSystem::TextureTarget::~TextureTarget() {
 }
 
 RenderSystem::RenderSystem() = default;
-RenderSystem::~RenderSystem() { dropSnapshot(); }
+RenderSystem::~RenderSystem() { dropKeptPicture(); }
 
 void RenderSystem::setOutput(FrameOutput* output) {
-    dropSnapshot();
+    dropKeptPicture();
     screenCache_.reset();
     output_ = output;
 }
 
-void RenderSystem::dropSnapshot() {
-    if (snapshot_.texture) SDL_DestroyTexture(snapshot_.texture);
-    snapshot_ = Snapshot{};
-    lastPass_ = PassPrint{};
+void RenderSystem::dropKeptPicture() {
+    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    kept_ = KeptPicture{};
+    shown_ = DrawnFrame{};
 }
 
 std::vector<Renderable*> RenderSystem::drawOrder(const Camera& camera, const Scene& scene) {
@@ -96,95 +86,20 @@ void RenderSystem::drawCamera(const Camera& camera, RendererCache& cache) {
     for (Renderable* r : drawOrder(camera, camera.scene())) r->draw(context);
 }
 
-void RenderSystem::drawScreenCamera(const Camera& camera, RendererCache& cache, bool first) {
-    if (!first || camera.clearFlags != ClearFlags::SolidColor) return drawCamera(camera, cache);
-    const std::vector<Renderable*> shown = drawOrder(camera, camera.scene());
-    PassPrint now;
-    now.print.addCamera(camera);
-    FrameFingerprint::Recorder recorder(now.print, camera);
-    for (Renderable* r : shown) {
-        r->draw(recorder);
-        now.ends.push_back(now.print.size());
-    }
-    SDL_Renderer* renderer = cache.renderer();
-    const SDL_Rect viewport = output_->viewport();
-    SdlDrawContext context(cache, masks_, camera, Engine::frameCount());
-    auto drawLayers = [&](size_t from, size_t to) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        for (size_t i = from; i < to; ++i) shown[i]->draw(context);
-    };
-    const bool fits = snapshot_.texture && snapshot_.renderer == renderer && snapshot_.width == viewport.w &&
-                      snapshot_.height == viewport.h;
-    const size_t kept = snapshot_.drawn;
-    size_t from = 0;
-    if (fits && kept > 0 && kept <= now.ends.size() && now.ends[kept - 1] == snapshot_.printLength &&
-        now.print.samePrefix(snapshot_.print, snapshot_.printLength)) {
-        SDL_RenderCopy(renderer, snapshot_.texture, nullptr, nullptr);  // the back layers, as they were
-        from = kept;
-    } else {
-        // The back layers that stood still since the last frame drawn become the new snapshot.
-        const size_t same = now.print.commonLength(lastPass_.print);
-        size_t still = 0;
-        while (still < now.ends.size() && still < lastPass_.ends.size() && now.ends[still] == lastPass_.ends[still] &&
-               now.ends[still] <= same)
-            ++still;
-        if (still >= kMinSnapshotLayers && !fits) {
-            dropSnapshot();
-            SDL_Window* window = SDL_RenderGetWindow(renderer);
-            const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-            snapshot_.texture = format == SDL_PIXELFORMAT_UNKNOWN
-                                    ? nullptr
-                                    : SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, viewport.w,
-                                                        viewport.h);
-            if (snapshot_.texture) SDL_SetTextureBlendMode(snapshot_.texture, SDL_BLENDMODE_NONE);
-            snapshot_.renderer = renderer;
-            snapshot_.width = viewport.w;
-            snapshot_.height = viewport.h;
-        }
-        if (still >= kMinSnapshotLayers && snapshot_.texture && SDL_SetRenderTarget(renderer, snapshot_.texture) == 0) {
-            clearCamera(camera, renderer);
-            drawLayers(0, still);
-            SDL_SetRenderTarget(renderer, nullptr);
-            SDL_RenderSetViewport(renderer, &viewport);
-            SDL_RenderCopy(renderer, snapshot_.texture, nullptr, nullptr);
-            snapshot_.print = now.print;
-            snapshot_.printLength = now.ends[still - 1];
-            snapshot_.drawn = still;
-            from = still;
-        } else {
-            snapshot_.drawn = 0;
-            clearCamera(camera, renderer);
-        }
-    }
-    drawLayers(from, shown.size());
-    lastPass_ = std::move(now);
-}
-
 void RenderSystem::render() {
     if (!output_) return;
     const bool asked = std::exchange(frameRequested_, false);
-    if (output_->drawsEveryFrame()) {
-        // A window keeps showing its last frame: one that would look the same is not drawn again.
-        const bool lost = output_->contentLost();
-        takeFingerprint();
-        const bool same = latest_ == shown_;
-        std::swap(latest_, shown_);
-        if (same && !lost && !asked) return;
-    } else if (!asked) {
-        return;
-    }
-    drawFrame();
-}
-
-void RenderSystem::takeFingerprint() {
-    latest_.clear();
-    const SDL_Rect viewport = output_->viewport();
-    latest_.addViewport(viewport.x, viewport.y, viewport.w, viewport.h);
-    for (Camera* camera : camerasByDepth(Engine::get().scene())) {
-        latest_.addCamera(*camera);
-        FrameFingerprint::Recorder recorder(latest_, *camera);
-        for (Renderable* r : drawOrder(*camera, camera->scene())) r->draw(recorder);
-    }
+    const bool window = output_->drawsEveryFrame();
+    if (!window && !asked) return;
+    // The picture shown last is kept: only what would look different is drawn again, and a
+    // window whose picture would not change draws nothing.
+    const bool lost = output_->contentLost();
+    latest_.record(Engine::get().scene(), output_->viewport());
+    std::optional<std::vector<PixelRect>> blocks = latest_.damageSince(shown_);
+    if (lost || sceneChanged_) blocks.reset();
+    if (blocks && blocks->empty() && !asked) return;
+    drawFrame(blocks);
+    std::swap(latest_, shown_);
 }
 
 // Pictures only the scene before showed are let go: the decoded ones at once, the uploaded
@@ -194,21 +109,33 @@ void RenderSystem::sceneLoaded(const std::string& /*name*/) {
     sceneChanged_ = true;
 }
 
-void RenderSystem::drawFrame() {
+void RenderSystem::drawFrame(std::optional<std::vector<PixelRect>> blocks) {
     SDL_Renderer* renderer = output_->renderer();
+    const SDL_Rect viewport = output_->viewport();
+    for (const DrawnFrame::Pass& pass : latest_.passes()) {
+        if (!pass.intoTexture) continue;
+        std::vector<Renderable*> shown;
+        for (size_t i = pass.firstItem; i < pass.endItem; ++i) shown.push_back(latest_.items()[i].renderable);
+        drawIntoTexture(*pass.camera, shown);
+    }
+    const std::vector<PixelRect> everything{{0, 0, viewport.w, viewport.h}};
+    // The changed blocks are drawn into the kept picture, which is then shown whole; without
+    // one (a renderer that cannot keep it) the whole frame is drawn afresh.
+    if (!kept_.fits(renderer, viewport)) blocks.reset();  // a new picture holds nothing yet
+    SDL_Texture* kept = keptPicture(renderer, viewport);
+    if (kept && SDL_SetRenderTarget(renderer, kept) == 0) {
+        drawScreenPasses(renderer, blocks ? *blocks : everything);
+        SDL_SetRenderTarget(renderer, nullptr);
+    } else {
+        kept = nullptr;
+    }
     SDL_RenderSetViewport(renderer, nullptr);
     fillWith(renderer, Color::black(), nullptr);  // the bars around a letterboxed view
-    const SDL_Rect viewport = output_->viewport();
     SDL_RenderSetViewport(renderer, &viewport);
-    bool firstOnScreen = true;
-    for (Camera* camera : camerasByDepth(Engine::get().scene())) {
-        if (camera->targetTexture) {
-            drawIntoTexture(*camera);
-        } else {
-            drawScreenCamera(*camera, screenCache(renderer), firstOnScreen);
-            firstOnScreen = false;
-        }
-    }
+    if (kept)
+        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+    else
+        drawScreenPasses(renderer, everything);
     if (observer_) observer_(renderer, viewport);
     output_->present();
     if (std::exchange(sceneChanged_, false)) {
@@ -219,15 +146,49 @@ void RenderSystem::drawFrame() {
     }
 }
 
+void RenderSystem::drawScreenPasses(SDL_Renderer* renderer, const std::vector<PixelRect>& blocks) {
+    RendererCache& cache = screenCache(renderer);
+    const SDL_Rect viewport = output_->viewport();
+    for (const DrawnFrame::Pass& pass : latest_.passes()) {
+        if (pass.intoTexture) continue;
+        SdlDrawContext context(cache, masks_, *pass.camera, Engine::frameCount());
+        for (const PixelRect& block : blocks) {
+            const SDL_Rect clip{block.x0, block.y0, block.x1 - block.x0, block.y1 - block.y0};
+            // A whole frame is drawn unclipped: SDL's software renderer draws clipped sprites slowly.
+            const bool whole = block == PixelRect{0, 0, viewport.w, viewport.h};
+            SDL_RenderSetClipRect(renderer, whole ? nullptr : &clip);
+            context.limitTo(block);
+            clearCamera(*pass.camera, renderer);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            for (size_t i = pass.firstItem; i < pass.endItem; ++i) {
+                const DrawnFrame::Item& item = latest_.items()[i];
+                if (item.touched.touches(block)) item.renderable->draw(context);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* RenderSystem::keptPicture(SDL_Renderer* renderer, const SDL_Rect& viewport) {
+    if (kept_.fits(renderer, viewport)) return kept_.texture;
+    if (kept_.texture) SDL_DestroyTexture(kept_.texture);
+    kept_ = KeptPicture{nullptr, renderer, viewport.w, viewport.h};
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    const Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    if (format == SDL_PIXELFORMAT_UNKNOWN) return nullptr;
+    kept_.texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, viewport.w, viewport.h);
+    if (kept_.texture) SDL_SetTextureBlendMode(kept_.texture, SDL_BLENDMODE_NONE);
+    return kept_.texture;
+}
+
 RendererCache& RenderSystem::screenCache(SDL_Renderer* renderer) {
     if (!screenCache_ || screenCache_->renderer() != renderer) screenCache_ = std::make_unique<RendererCache>(renderer);
     return *screenCache_;
 }
 
-void RenderSystem::drawIntoTexture(const Camera& camera) {
+void RenderSystem::drawIntoTexture(const Camera& camera, const std::vector<Renderable*>& shown) {
     RenderTexture& texture = *camera.targetTexture;
     if (camera.clearFlags == ClearFlags::SolidColor) texture.clear(camera.backgroundColor);
-    const std::vector<Renderable*> shown = drawOrder(camera, camera.scene());
     if (shown.empty()) return;  // a mask camera only stamps, in its onPostRender
     auto& target = textureTargets_[texture.id()];
     if (!target) {

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/frame_fingerprint.h"
+#include "engine/render/drawn_frame.h"
 #include "engine/render/frame_output.h"
 #include "engine/render/mask_composites.h"
 #include "engine/render/renderer_cache.h"
@@ -57,14 +57,25 @@ private:
         std::unique_ptr<RendererCache> cache;
         ~TextureTarget();
     };
+    // The output's picture, kept between frames so a frame draws only what changed on it.
+    struct KeptPicture {
+        SDL_Texture* texture = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        int width = 0, height = 0;
+        bool fits(SDL_Renderer* r, const SDL_Rect& viewport) const {
+            return texture && renderer == r && width == viewport.w && height == viewport.h;
+        }
+    };
 
-    void drawFrame();
-    // The first camera on the screen, through its snapshot when it has one that still holds.
-    void drawScreenCamera(const Camera& camera, RendererCache& cache, bool first);
-    void dropSnapshot();
-    // What this frame would draw, into latest_.
-    void takeFingerprint();
-    void drawIntoTexture(const Camera& camera);
+    // Draws latest_: the given blocks of the screen, or all of it.
+    void drawFrame(std::optional<std::vector<PixelRect>> blocks);
+    // The screen passes, limited to the blocks, into whatever the renderer draws into now.
+    void drawScreenPasses(SDL_Renderer* renderer, const std::vector<PixelRect>& blocks);
+    // The kept picture for a window of this size, made when needed; nullptr when the renderer
+    // cannot keep one.
+    SDL_Texture* keptPicture(SDL_Renderer* renderer, const SDL_Rect& viewport);
+    void dropKeptPicture();
+    void drawIntoTexture(const Camera& camera, const std::vector<Renderable*>& shown);
     RendererCache& screenCache(SDL_Renderer* renderer);
 
     FrameOutput* output_ = nullptr;
@@ -73,28 +84,10 @@ private:
     std::unique_ptr<RendererCache> screenCache_;
     std::map<uint64_t, std::unique_ptr<TextureTarget>> textureTargets_;
     MaskComposites masks_;
-    FrameFingerprint shown_;   // of the frame on the screen
-    FrameFingerprint latest_;  // of the frame this one would draw
+    DrawnFrame shown_;   // the frame on the screen
+    DrawnFrame latest_;  // the frame this one would draw
     bool sceneChanged_ = false;  // the first frame drawn after a load lets the old art go
-
-    // The pixels of the first screen camera after its clear and its first `drawn` renderables,
-    // kept while they draw the same, so a frame whose back layers stand still starts from a copy
-    // of them. `print` records what they drew.
-    struct Snapshot {
-        SDL_Texture* texture = nullptr;
-        SDL_Renderer* renderer = nullptr;
-        int width = 0, height = 0;
-        FrameFingerprint print;
-        size_t printLength = 0;
-        size_t drawn = 0;
-    };
-    // One camera pass: what it drew, and where each renderable's record ends.
-    struct PassPrint {
-        FrameFingerprint print;
-        std::vector<size_t> ends;
-    };
-    Snapshot snapshot_;
-    PassPrint lastPass_;
+    KeptPicture kept_;
 };
 
 }  // namespace engine

@@ -30,9 +30,9 @@ int anchorRow(TextAnchor a) { return static_cast<int>(a) / 3; }
 
 SdlDrawContext::SdlDrawContext(RendererCache& cache, MaskComposites& masks, const Camera& camera, long frame)
     : cache_(cache), masks_(masks), camera_(camera), frame_(frame) {
-    const Affine2D flip{1, 0, 0, -1, 0, camera.pixelSize().y};
-    worldToPixels_ = flip.then(camera.worldToScreen());
-    targetSize_ = camera.pixelSize();
+    worldToPixels_ = camera.worldToTopDownPixels();
+    const Vec2 size = camera.pixelSize();
+    area_ = {0, 0, static_cast<int>(std::ceil(size.x)), static_cast<int>(std::ceil(size.y))};
 }
 
 bool SdlDrawContext::onTarget(const Affine2D& localToPixels, const Rect& rect) const {
@@ -46,12 +46,41 @@ bool SdlDrawContext::onTarget(const Affine2D& localToPixels, const Rect& rect) c
         top = std::min(top, p.y);
         bottom = std::max(bottom, p.y);
     }
-    return right >= 0 && bottom >= 0 && left <= targetSize_.x && top <= targetSize_.y;
+    return right >= static_cast<float>(area_.x0) && bottom >= static_cast<float>(area_.y0) &&
+           left <= static_cast<float>(area_.x1) && top <= static_cast<float>(area_.y1);
+}
+
+// Cuts a quad that stands square on the target (mirrored or not, never turned) to the part of it
+// within `area`, taking the texture area with it; false when none of it is within. SDL's software
+// renderer would otherwise scale all of a picture that reaches past the target's edge into a
+// scratch picture first, each time it is drawn.
+bool SdlDrawContext::cutToArea(const Affine2D& localToPixels, Rect& rect, Rect& uv) const {
+    if (localToPixels.b != 0.0f || localToPixels.c != 0.0f || localToPixels.a == 0.0f || localToPixels.d == 0.0f)
+        return true;
+    auto cut = [](float scale, float offset, float areaFrom, float areaTo, float& at, float& size, float& uvAt,
+                  float& uvSize) {
+        const float a = (areaFrom - offset) / scale, b = (areaTo - offset) / scale;
+        const float from = std::max(at, std::min(a, b)), to = std::min(at + size, std::max(a, b));
+        if (from >= to) return false;
+        if (from == at && to == at + size) return true;
+        const float uvPerUnit = uvSize / size;
+        uvAt += (from - at) * uvPerUnit;
+        uvSize = (to - from) * uvPerUnit;
+        at = from;
+        size = to - from;
+        return true;
+    };
+    return cut(localToPixels.a, localToPixels.tx, static_cast<float>(area_.x0), static_cast<float>(area_.x1), rect.x,
+               rect.width, uv.x, uv.width) &&
+           cut(localToPixels.d, localToPixels.ty, static_cast<float>(area_.y0), static_cast<float>(area_.y1), rect.y,
+               rect.height, uv.y, uv.height);
 }
 
 void SdlDrawContext::drawQuad(const QuadDraw& quad) {
     const Affine2D localToPixels = worldToPixels_.then(quad.placement);
     if (!onTarget(localToPixels, quad.rect)) return;
+    Rect rect = quad.rect, uv = quad.uv;
+    if (quad.fill.method == Fill::Method::None && !cutToArea(localToPixels, rect, uv)) return;
     const Texture* texture = quad.texture;
     Color color = quad.color;
     if (const Material* material = quad.material) {
@@ -63,7 +92,7 @@ void SdlDrawContext::drawQuad(const QuadDraw& quad) {
     }
     SDL_Texture* uploaded = texture ? cache_.upload(*texture, frame_) : nullptr;
     if (texture && !uploaded) return;
-    drawUnitTriangles(uploaded, localToPixels, quad.rect, quad.uv, color,
+    drawUnitTriangles(uploaded, localToPixels, rect, uv, color,
                       quad.fill.method == Fill::Method::None ? wholeQuad() : fillTriangles(quad.fill));
 }
 

@@ -26,6 +26,11 @@ struct PixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x0 >= x1 || y0 >= y1; }
     PixelRect united(const PixelRect& o) const;
+    PixelRect intersected(const PixelRect& o) const;
+    // Whether they share a pixel or an edge (so their union covers no pixel that neither does
+    // along that edge).
+    bool touches(const PixelRect& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 class Texture {

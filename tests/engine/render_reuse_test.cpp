@@ -1,9 +1,12 @@
-// What the renderer keeps from one frame to the next must never show: a frame that starts from
-// the snapshot of its still back layers has the pixels of one drawn afresh, and a window draws
-// again exactly when the picture would change.
+// What the renderer keeps from one frame to the next must never show: a window that draws again
+// only the blocks of its picture that changed shows the pixels of a frame drawn afresh, and it
+// draws again exactly when the picture would change.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/platform/sdl/offscreen_output.h"
+#include "engine/render/drawn_frame.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -66,14 +69,53 @@ protected:
     std::vector<SpriteRenderer*> layers;
 };
 
-TEST_F(FrameReuseTest, FramesThatStartFromTheStillBackLayersMatchFramesDrawnAfresh) {
-    // Layer 4 moves every frame, so layers 0..3 stand still under it; then a back layer changes.
-    for (int frame = 0; frame < 6; ++frame) {
-        layers[4]->transform().setLocalPosition({0.3f * frame, 0.5f, 0});
-        if (frame == 4) layers[1]->color = {1, 0, 0, 1};
-        drawFrame();
-        EXPECT_EQ(lastFrame(), drawnAfresh()) << "frame " << frame;
+TEST_F(FrameReuseTest, AWindowThatRedrawsOnlyWhatChangedShowsTheFrameDrawnAfresh) {
+    CountingWindow window(kScreen);
+    renderSystem.setOutput(&window);
+    SpriteRenderer* late = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> frames{
+        {"the first frame", [] {}},
+        {"a middle layer moves", [&] { layers[4]->transform().setLocalPosition({1.3f, 0.5f, 0}); }},
+        {"and again", [&] { layers[4]->transform().setLocalPosition({1.9f, -0.5f, 0}); }},
+        {"a back layer changes colour", [&] { layers[1]->color = {1, 0, 0, 1}; }},
+        {"a layer goes", [&] { layers[2]->setEnabled(false); }},
+        {"and comes back", [&] { layers[2]->setEnabled(true); }},
+        {"a back layer moves to the front", [&] { layers[0]->sortingOrder = 10; }},
+        {"a layer appears", [&] {
+             late = addSprite("Late", {2.5f, -1.5f, 0}, solidSprite(100, 100, {1, 1, 0, 0.5f}), 3);
+         }},
+        {"a layer leaves the view", [&] { layers[5]->transform().setLocalPosition({40, 0, 0}); }},
+        {"the camera moves", [&] { camera->transform().setLocalPosition({0.5f, 0, -10}); }},
+    };
+    for (const auto& [what, change] : frames) {
+        change();
+        renderSystem.render();
+        EXPECT_EQ(lastFrame(), drawnAfresh()) << what;
     }
+    EXPECT_EQ(window.presented, static_cast<int>(frames.size())) << "every frame changed something";
+    renderSystem.setOutput(nullptr);
+}
+
+TEST_F(FrameReuseTest, OnlyTheBlocksAroundWhatChangedAreDrawnAgain) {
+    DrawnFrame before, after;
+    const SDL_Rect viewport{0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
+    before.record(engine.scene(), viewport);
+    layers[5]->transform().setLocalPosition({2.5f, 0.5f, 0});  // from x 2 to 2.5: 10 pixels right
+    after.record(engine.scene(), viewport);
+    const auto blocks = after.damageSince(before);
+    ASSERT_TRUE(blocks.has_value());
+    ASSERT_EQ(blocks->size(), 1u);
+    // 300 x 300 pixels at 100 a unit: 3 units, 60 screen pixels; centred at 200 then 210.
+    const PixelRect block = blocks->front();
+    EXPECT_LE(block.x0, 170);
+    EXPECT_GE(block.x1, 240);
+    EXPECT_GT(block.x0, 150) << "the sprite's old and new place, no more";
+    EXPECT_LT(block.x1, 260);
+    EXPECT_TRUE(before.damageSince(before)->empty());
+    layers[5]->sortingOrder = -1;  // now under the others it overlapped
+    DrawnFrame reordered;
+    reordered.record(engine.scene(), viewport);
+    EXPECT_FALSE(reordered.damageSince(after).has_value()) << "a change of order may change any overlap";
 }
 
 TEST_F(FrameReuseTest, AWindowDrawsOnlyFramesThatWouldLookDifferent) {

@@ -1,0 +1,107 @@
+#include "engine/render/drawn_frame.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+namespace {
+
+std::vector<Camera*> camerasByDepth(const Scene& scene) {
+    std::vector<Camera*> cameras;
+    scene.forEachLiveInFamily(kCameraFamily, [&](Component& c) { cameras.push_back(static_cast<Camera*>(&c)); });
+    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cameras;
+}
+
+// Adds a block to disjoint blocks, joining it with every block it touches (and what they then
+// touch), so the blocks stay apart and each pixel is drawn once.
+void addBlock(std::vector<PixelRect>& blocks, PixelRect block) {
+    if (block.empty()) return;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = blocks.begin(); it != blocks.end(); ++it) {
+            if (!it->touches(block)) continue;
+            block = block.united(*it);
+            blocks.erase(it);
+            joined = true;
+            break;
+        }
+    }
+    blocks.push_back(block);
+}
+
+}  // namespace
+
+void DrawnFrame::record(const Scene& scene, const SDL_Rect& viewport) {
+    whole_.clear();
+    screenItems_.clear();
+    passes_.clear();
+    items_.clear();
+    viewport_ = {0, 0, viewport.w, viewport.h};
+    whole_.addViewport(viewport.x, viewport.y, viewport.w, viewport.h);
+    for (Camera* camera : camerasByDepth(scene)) {
+        const bool intoTexture = camera->targetTexture != nullptr;
+        whole_.addCamera(*camera);
+        Pass pass{camera, intoTexture, items_.size(), items_.size()};
+        FrameFingerprint& print = intoTexture ? whole_ : screenItems_;
+        FrameFingerprint::Recorder recorder(print, *camera);
+        for (Renderable* r : RenderSystem::drawOrder(*camera, scene)) {
+            recorder.touched = {};
+            const size_t begin = print.size();
+            r->draw(recorder);
+            items_.push_back({r, r->creationOrder(), begin, print.size(), recorder.touched.intersected(viewport_)});
+        }
+        pass.endItem = items_.size();
+        passes_.push_back(pass);
+    }
+}
+
+std::optional<std::vector<PixelRect>> DrawnFrame::damageSince(const DrawnFrame& shown) const {
+    if (!(whole_ == shown.whole_) || passes_.size() != shown.passes_.size()) return std::nullopt;
+    std::vector<PixelRect> blocks;
+    for (size_t p = 0; p < passes_.size(); ++p) {
+        const Pass& now = passes_[p];
+        const Pass& then = shown.passes_[p];
+        if (now.intoTexture) continue;  // its whole record is in whole_
+        std::unordered_map<uint64_t, size_t> shownAt;
+        for (size_t i = then.firstItem; i < then.endItem; ++i) shownAt.emplace(shown.items_[i].creation, i);
+        std::vector<bool> stillThere(then.endItem - then.firstItem, false);
+        size_t lastMatched = 0;
+        bool first = true;
+        for (size_t i = now.firstItem; i < now.endItem; ++i) {
+            const Item& item = items_[i];
+            const auto found = shownAt.find(item.creation);
+            if (found == shownAt.end()) {
+                addBlock(blocks, item.touched);
+                continue;
+            }
+            const Item& before = shown.items_[found->second];
+            // Two renderables that swapped places in the drawing order may swap what is on top
+            // anywhere they meet.
+            if (!first && found->second < lastMatched) return std::nullopt;
+            first = false;
+            lastMatched = found->second;
+            stillThere[found->second - then.firstItem] = true;
+            if (item.touched == before.touched &&
+                screenItems_.bytes(item.begin, item.end) == shown.screenItems_.bytes(before.begin, before.end))
+                continue;
+            addBlock(blocks, before.touched);
+            addBlock(blocks, item.touched);
+        }
+        for (size_t i = then.firstItem; i < then.endItem; ++i)
+            if (!stillThere[i - then.firstItem]) addBlock(blocks, shown.items_[i].touched);
+    }
+    if (blocks.size() > kMostBlocks) {
+        PixelRect around;
+        for (const PixelRect& b : blocks) around = around.united(b);
+        blocks = {around};
+    }
+    return blocks;
+}
+
+}  // namespace engine
