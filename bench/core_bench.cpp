@@ -1,4 +1,4 @@
-// Frame cost of the loop and name lookups at scene sizes from 10 to 10,000 objects.
+// Frame cost of the loop, name lookups and unloading at scene sizes from 10 to 10,000 objects.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -39,5 +39,17 @@ void BM_FindByName(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(world.engine.scene().find(wanted));
 }
 BENCHMARK(BM_FindByName)->Arg(10)->Arg(1000)->Arg(10000);
+
+// Unloading a scene: its cost per object should not grow with the scene's size.
+void BM_UnloadScene(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        World world(static_cast<int>(state.range(0)));
+        state.ResumeTiming();
+        world.engine.scene().clear();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnloadScene)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -79,6 +79,9 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     unsigned char unusedHooks_ = 0;
+    // Where the scene lists it: among all its components, and among its family's.
+    size_t sceneSlot_ = 0;
+    size_t familySlot_ = 0;
 };
 
 }  // namespace engine

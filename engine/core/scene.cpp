@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace engine {
 namespace {
@@ -68,8 +69,13 @@ void Scene::unregisterObject(GameObject* object) {
 void Scene::registerComponent(Component* component) {
     ++structureVersion_;
     ++dispatchVersion_;
+    component->sceneSlot_ = components_.size();
     components_.push_back(component);
-    if (const ComponentFamily* family = component->family()) families_[family].push_back(component);
+    if (const ComponentFamily* family = component->family()) {
+        auto& members = families_[family];
+        component->familySlot_ = members.size();
+        members.push_back(component);
+    }
     if (batchDepth_ > 0)
         batchComponents_.push_back(component);
     else
@@ -241,11 +247,11 @@ void Scene::retireComponent(Component& c) {
     stopSequences(c);
     eraseValue(pendingStart_, &c);
     eraseValue(batchComponents_, &c);
-    std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
-    if (const ComponentFamily* family = c.family()) {
-        auto& members = families_[family];
-        std::replace(members.begin(), members.end(), &c, static_cast<Component*>(nullptr));
-    }
+    // Its slots are emptied, and the lists closed up once the destructions are over: a scene
+    // unloading thousands of components does not search its lists for each.
+    assert(components_[c.sceneSlot_] == &c);
+    components_[c.sceneSlot_] = nullptr;
+    if (const ComponentFamily* family = c.family()) families_[family][c.familySlot_] = nullptr;
     compactNeeded_ = true;
 }
 
@@ -277,7 +283,11 @@ void Scene::flushDestructions() {
     dropCancelledSequences();
     if (compactNeeded_) {
         eraseValue(components_, static_cast<Component*>(nullptr));
-        for (auto& [family, members] : families_) eraseValue(members, static_cast<Component*>(nullptr));
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->sceneSlot_ = i;
+        for (auto& [family, members] : families_) {
+            eraseValue(members, static_cast<Component*>(nullptr));
+            for (size_t i = 0; i < members.size(); ++i) members[i]->familySlot_ = i;
+        }
         ++dispatchVersion_;
         compactNeeded_ = false;
     }
