@@ -10,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "game/map_controller/pinch_zoom.h"
 #include "game/map_controller/veg_controller.h"
 #include "game/scene_manager/scene_management.h"
@@ -110,12 +111,15 @@ void Tutorial::restoreFreePlay() {
     handOverToPlayer();
 }
 
-// What the map is once the pass is over: the help button back, the pinch on, no guide. The hand
-// goes too (a finished pass's map would otherwise show it pointing at nothing).
+// What the map is once the pass is over: the help button back, the farm the player's to drag and
+// pinch, no guide. The hand goes too (a finished pass's map would otherwise show it pointing at
+// nothing).
 void Tutorial::handOverToPlayer() {
     if (skipButton) skipButton->gameObject().setActive(false);
     setActive(hand.get(), false);
     setActive(helpBtn.get(), true);
+    if (engine::GameObject* view = gamePanel ? gamePanel->gameObject().parent() : nullptr)
+        if (auto* drag = view->getComponent<engine::ScrollRect>()) drag->setEnabled(true);
     enablePinch();
     gameObject().setActive(false);
 }

@@ -94,6 +94,25 @@ quit
 SCRIPT
 launch workshop 0 --scene Map
 
+# While the guide runs only it pans the farm: a finger or the wheel would leave the pointer over
+# another station. Skipped, the farm is the player's to drag.
+rm -f "$db"*
+cat > "$work/pan.script" <<'SCRIPT'
+frames 2
+path 4 -4 -2 -4 -8 -4 0.5
+wheel -2
+wait 1
+expect field InnerPanel RectTransform.anchoredPosition [2345,0]
+tap TutorialSkip/Skip
+frames 1
+path 4 -4 -2 -4 -8 -4 0.5
+path 4 -4 -2 -4 -8 -4 0.5
+wait 1.5
+expect field InnerPanel RectTransform.anchoredPosition [332,0]
+quit
+SCRIPT
+launch pan 0 --scene Map
+
 # Skipped at the spinning step: the help button and the pinch are the player's, the map stays
 # where it was, and the next visit puts it back where it was left.
 rm -f "$db"*

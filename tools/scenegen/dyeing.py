@@ -81,8 +81,12 @@ fallback = obj("BlowFallback", [rect((0, 0), (10, 10)), {"type": "BlowFallback",
     ]),
 ])
 
+# A drop or the rope let go anywhere over the bowl, rim to belly, goes in: a player aims at the
+# pot, not at its water. The trigger keeps the rim's top and stops short of the fire underneath.
+BOWL_TOP, BOWL_BOTTOM = MOUTH + 1.2, -1.1
 cauldron = obj("Kazan", [sprite(art("cauldron"), CAULDRON),
-                         {"type": "BoxCollider2D", "size": [6.8, 2.2], "offset": [0, MOUTH + 0.1], "isTrigger": True}], [
+                         {"type": "BoxCollider2D", "size": [6.8, BOWL_TOP - BOWL_BOTTOM],
+                          "offset": [0, round((BOWL_TOP + BOWL_BOTTOM) / 2, 2)], "isTrigger": True}], [
     obj("Water", [sprite(art("water"), WATER, color="#B9DDEBFF")], position=[0, MOUTH]),
 ], position=list(KAZAN_AT))
 

@@ -126,7 +126,8 @@ def thread_button(i, name):
     return obj(name, [rect((x, 0), (180, 160)), image(art("thread_" + name.lower())),
                       {"type": "Button", "interactable": False,
                        "onClick": [call("setRopeColor", path, target="Canvas/Panel", component="TailorColorController")]}], [
-        obj("Marker", [rect((-25, 0), (150, 178)), image(art("selected"), raycastTarget=False)], active=False),
+        # The ring hugs the spool and keeps clear of the count's badge at the lower right.
+        obj("Marker", [rect((-30, 0), (136, 178)), image(art("selected"), raycastTarget=False)], active=False),
         obj("Count", [rect((56, -44), (56, 50)), text("0", 38, INK, font="DejaVuSans-Bold", raycastTarget=False)]),
         obj("Mark", [rect((-26, 1), (42, 42)), image("marks/" + name.lower(), raycastTarget=False)]),
     ])

@@ -93,12 +93,14 @@ shelf = obj("ShelfCanvas", [{"type": "Canvas", "sortingOrder": SHELF_CANVAS}, re
 ])
 
 # --- the final panel ---------------------------------------------------------------------------
-ROWS = [("Task", "Delivered to the board"), ("Sell", "Cloths sold"), ("LevelCoin", "Coins earned"),
-        ("TotalCoin", "Coins in your purse")]
+# Each row leads with its icon, inside the row, as the help scene's summary shows it.
+ROWS = [("Task", "Delivered to the board", "icons/cloth"), ("Sell", "Cloths sold", "icons/cloth"),
+        ("LevelCoin", "Coins earned", "icons/coin"), ("TotalCoin", "Coins in your purse", "icons/coin")]
 
-def row(i, name, label):
+def row(i, name, label, icon):
     return obj(name, [rect((0, 172 - i * 120), (860, 104))], [
-        obj("Label", [rect((-110, 0), (600, 90)), text(label, 50, BROWN, align="MiddleLeft", raycastTarget=False)]),
+        obj("Icon", [rect((-370, 0), (84, 84)), image(icon, raycastTarget=False)]),
+        obj("Label", [rect((-70, 0), (480, 90)), text(label, 50, BROWN, align="MiddleLeft", raycastTarget=False)]),
         obj("Value", [rect((330, 0), (180, 90)), text("0", 58, INK, align="MiddleRight", font="DejaVuSans-Bold", raycastTarget=False)]),
     ])
 
@@ -108,7 +110,6 @@ final = obj("FinalCanvas", [{"type": "Canvas", "sortingOrder": 30}, rect(size=(2
         obj("Card", [rect((0, 30), (1100, 860)), image("a_store/final_panel")], [
             obj("Title", [rect((0, 330), (900, 120)), text("Sold out!", 80, BROWN, font="DejaVuSans-Bold", raycastTarget=False)]),
             obj("Rows", [rect((0, 0), (860, 500))], [row(i, *r) for i, r in enumerate(ROWS)]),
-            obj("Coin", [rect((-470, -188), (80, 80)), image("icons/coin", raycastTarget=False)]),
             obj("MapButton", [rect((0, -350), (440, 150)), image("a_menu/big_button"),
                               button(call("closeFinalPanel", target="ShelfCanvas/ObjectPanelScroll", component="StoreClothesController"))], [
                 obj("Label", [rect((0, 6), (400, 110)), text("To the farm", 56, CREAM, font="DejaVuSans-Bold", raycastTarget=False)]),

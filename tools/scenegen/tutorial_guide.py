@@ -67,7 +67,10 @@ def with_guide(content, stations, button_y, first_plot):
     corner = next(c for c in canvas["children"] if c["name"] == "TopLeftButtons")
     next(c for c in corner["children"] if c["name"] == "HelpButton")["active"] = False
     content["children"] += guide(stations, button_y, first_plot)
-    # The farm pans by its anchored position, the tween's scrolling kind.
-    inner = next(c for c in canvas["children"] if c["name"] == "ScrollView")["children"][0]
-    inner["components"].append({"type": "MoveAnim", "isScroll": True})
+    # The farm pans by its anchored position, the tween's scrolling kind. While the guide runs
+    # only the tween pans it: the pointer and the hand stand in world units, so a farm dragged
+    # by a finger would leave them pointing at another station. The tutorial hands the drag over.
+    view = next(c for c in canvas["children"] if c["name"] == "ScrollView")
+    next(c for c in view["components"] if c["type"] == "ScrollRect")["enabled"] = False
+    view["children"][0]["components"].append({"type": "MoveAnim", "isScroll": True})
     return content
