@@ -31,6 +31,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 void Scene::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
     ++structureVersion_;
     object->parent_ = parent;
+    object->transform_.worldChanged();
     auto& siblings = parent ? parent->children_ : roots_;
     siblings.push_back(std::move(object));
 }
