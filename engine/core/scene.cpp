@@ -41,7 +41,8 @@ std::unique_ptr<GameObject> Scene::detach(GameObject* object) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
-    owned->parent_ = nullptr;
+    owned->parent_ = nullptr;  // a root until it is attached again or deleted
+    owned->transform_.worldChanged();
     return owned;
 }
 

@@ -40,22 +40,22 @@ Affine2D Affine2D::inverse() const {
 void Transform::setLocalPosition(Vec3 p) {
     if (sameBits(p, localPosition_)) return;
     localPosition_ = p;
-    localChanged();
+    // Only the translation of the local matrix moves: its sines stay good.
+    local_.tx = p.x;
+    local_.ty = p.y;
+    worldChanged();
 }
 
 void Transform::setLocalRotation(float degrees) {
     if (sameBits(degrees, localRotation_)) return;
     localRotation_ = degrees;
-    localChanged();
+    localStale_ = true;
+    worldChanged();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     if (sameBits(s, localScale_)) return;
     localScale_ = s;
-    localChanged();
-}
-
-void Transform::localChanged() {
     localStale_ = true;
     worldChanged();
 }

@@ -53,7 +53,6 @@ private:
     };
 
     const World& world() const;
-    void localChanged();
     // Marks this object and its subtree for recomputation. It stops at an object already
     // marked: its subtree is marked too, since a clean object only ever has clean ancestors
     // (computing one computes its ancestors first).
