@@ -32,6 +32,7 @@ GameObject* Scene::createObject(std::string name, GameObject* parent) {
 void Scene::attach(std::unique_ptr<GameObject> object, GameObject* parent) {
     ++structureVersion_;
     object->parent_ = parent;
+    object->transform_.worldChanged();
     auto& siblings = parent ? parent->children_ : roots_;
     siblings.push_back(std::move(object));
 }
@@ -41,7 +42,8 @@ std::unique_ptr<GameObject> Scene::detach(GameObject* object) {
     auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& o) { return o.get() == object; });
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings.erase(it);
-    owned->parent_ = nullptr;
+    owned->parent_ = nullptr;  // a root until it is attached again or deleted
+    owned->transform_.worldChanged();
     return owned;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <cstring>
+
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -11,6 +13,14 @@ Affine2D localMatrix(Vec3 position, float degrees, Vec3 scale) {
     const float r = degrees * kDegreesToRadians;
     const float cs = std::cos(r), sn = std::sin(r);
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
+}
+
+// Physics and layout write back every step what mostly is the value already there; that must
+// not cost the subtree its world placement. Bits, not ==, so that -0 and NaN still count as
+// changes and the cache stays exactly what a fresh computation would give.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 }  // namespace
@@ -27,42 +37,65 @@ Affine2D Affine2D::inverse() const {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }
 
-Affine2D Transform::localToWorld() const {
-    const Affine2D local = localMatrix(localPosition_, localRotation_, localScale_);
-    const GameObject* parent = owner_.parent();
-    return parent ? parent->transform().localToWorld().then(local) : local;
+void Transform::setLocalPosition(Vec3 p) {
+    if (sameBits(p, localPosition_)) return;
+    localPosition_ = p;
+    // Only the translation of the local matrix moves: its sines stay good.
+    local_.tx = p.x;
+    local_.ty = p.y;
+    worldChanged();
 }
 
-Vec3 Transform::position() const {
-    const GameObject* parent = owner_.parent();
-    if (!parent) return localPosition_;
-    const Vec2 p = parent->transform().transformPoint(localPosition_.xy());
-    return {p.x, p.y, parent->transform().position().z + localPosition_.z};
+void Transform::setLocalRotation(float degrees) {
+    if (sameBits(degrees, localRotation_)) return;
+    localRotation_ = degrees;
+    localStale_ = true;
+    worldChanged();
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (sameBits(s, localScale_)) return;
+    localScale_ = s;
+    localStale_ = true;
+    worldChanged();
+}
+
+void Transform::worldChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (size_t i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().worldChanged();
+}
+
+const Transform::World& Transform::world() const {
+    if (!worldStale_) return world_;
+    if (localStale_) {
+        local_ = localMatrix(localPosition_, localRotation_, localScale_);
+        localStale_ = false;
+    }
+    if (const GameObject* parent = owner_.parent()) {
+        const World& up = parent->transform().world();
+        const Vec2 p = up.matrix.apply(localPosition_.xy());
+        world_ = {up.matrix.then(local_), {p.x, p.y, up.position.z + localPosition_.z},
+                  localRotation_ + up.rotation, scaled(up.scale, localScale_)};
+    } else {
+        // The rotation is a sum for a root too, so a -0 comes out as 0 either way.
+        world_ = {local_, localPosition_, localRotation_ + 0.0f, localScale_};
+    }
+    worldStale_ = false;
+    return world_;
 }
 
 void Transform::setPosition(Vec3 world) {
     const GameObject* parent = owner_.parent();
-    if (!parent) {
-        localPosition_ = world;
-        return;
-    }
-    const Vec2 p = parent->transform().inverseTransformPoint(world.xy());
-    localPosition_ = {p.x, p.y, world.z - parent->transform().position().z};
-}
-
-float Transform::rotation() const {
-    const GameObject* parent = owner_.parent();
-    return localRotation_ + (parent ? parent->transform().rotation() : 0.0f);
+    if (!parent) return setLocalPosition(world);
+    const Transform& up = parent->transform();
+    const Vec2 p = up.inverseTransformPoint(world.xy());
+    setLocalPosition({p.x, p.y, world.z - up.position().z});
 }
 
 void Transform::setRotation(float worldDegrees) {
     const GameObject* parent = owner_.parent();
-    localRotation_ = worldDegrees - (parent ? parent->transform().rotation() : 0.0f);
-}
-
-Vec3 Transform::lossyScale() const {
-    const GameObject* parent = owner_.parent();
-    return parent ? scaled(parent->transform().lossyScale(), localScale_) : localScale_;
+    setLocalRotation(worldDegrees - (parent ? parent->transform().rotation() : 0.0f));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Position, z rotation and scale of a scene object, relative to its parent; world values are
-// derived through the parent chain on demand.
+// derived through the parent chain and kept until the object's own local values, an ancestor's,
+// or the chain itself change.
 #include "engine/core/math.h"
 
 namespace engine {
@@ -23,29 +24,49 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     float localRotation() const { return localRotation_; }  // degrees about z
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
 
-    Vec3 position() const;
+    Vec3 position() const { return world().position; }
     void setPosition(Vec3 world);
-    float rotation() const;
+    float rotation() const { return world().rotation; }
     void setRotation(float worldDegrees);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
 
-    Affine2D localToWorld() const;
-    Vec2 transformPoint(Vec2 local) const { return localToWorld().apply(local); }
+    Affine2D localToWorld() const { return world().matrix; }
+    Vec2 transformPoint(Vec2 local) const { return world().matrix.apply(local); }
     Vec2 inverseTransformPoint(Vec2 world) const { return localToWorld().inverse().apply(world); }
 
     GameObject& gameObject() const { return owner_; }
 
 private:
+    friend class Scene;  // moving an object in the tree moves its whole subtree in the world
+
+    struct World {
+        Affine2D matrix;
+        Vec3 position;
+        float rotation = 0.0f;
+        Vec3 scale{1, 1, 1};
+    };
+
+    const World& world() const;
+    // Marks this object and its subtree for recomputation. It stops at an object already
+    // marked: its subtree is marked too, since a clean object only ever has clean ancestors
+    // (computing one computes its ancestors first).
+    void worldChanged();
+
     GameObject& owner_;
     Vec3 localPosition_;
     float localRotation_ = 0.0f;
     Vec3 localScale_{1, 1, 1};
+
+    mutable Affine2D local_;
+    mutable World world_;
+    mutable bool localStale_ = true;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace engine
