@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/core/log.h"
@@ -48,7 +49,9 @@ std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string&
         if (depth > kMaxJsonNesting) tooDeep = true;
         return !tooDeep;
     };
-    Json document = Json::parse(in, bounded, false, true);
+    // Read whole first: the parser reading the stream itself goes a character at a time.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Json document = Json::parse(text, bounded, false, true);
     if (tooDeep) {
         error = "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return std::nullopt;
