@@ -1,7 +1,6 @@
 #include "app/demo.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <charconv>
@@ -19,6 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/render_system.h"
 #include "engine/render/renderer_cache.h"
 #include "engine/render/screenshots.h"
@@ -110,7 +110,8 @@ bool savePicture(engine::Engine& engine, const std::filesystem::path& file) {
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+    std::string error;
+    return engine::writePng(file, surface->pixels, surface->w, surface->h, surface->pitch, error);
 }
 
 // A label names a picture kept beside the scene's own: "005-Rope-full.png" next to "005-Rope.png".

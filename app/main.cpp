@@ -24,6 +24,7 @@
 #include "engine/prefs/preferences_store.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screenshots.h"
+#include "engine/render/texture.h"
 #include "engine/script/scenario_script.h"
 #include "game/game_components.h"
 
@@ -129,6 +130,9 @@ int runGame(const app::Options& options) {
         return 2;
     }
 
+    // The first scene's art decodes while the store and the window open, most of which is
+    // waiting on the system; building the scene then finds its pictures ready.
+    engine::TextureLibrary::preloadInBackground(library.artOf(first));
     auto store = engine::PreferencesStore::open(prefsPath(options));
     if (!store) return 1;
     Machine machine(options);

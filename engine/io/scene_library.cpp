@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/core/log.h"
@@ -48,7 +49,9 @@ std::optional<Json> readJsonFile(const std::filesystem::path& file, std::string&
         if (depth > kMaxJsonNesting) tooDeep = true;
         return !tooDeep;
     };
-    Json document = Json::parse(in, bounded, false, true);
+    // Read whole first: the parser reading the stream itself goes a character at a time.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Json document = Json::parse(text, bounded, false, true);
     if (tooDeep) {
         error = "nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
         return std::nullopt;
@@ -365,15 +368,22 @@ void SceneLibrary::collectArt(const Json& json, std::set<std::string, std::less<
     }
 }
 
+std::vector<std::string> SceneLibrary::artOf(std::string_view scene) const {
+    std::vector<std::string> art;
+    if (auto it = scenes_.find(scene); it != scenes_.end()) {
+        std::set<std::string, std::less<>> seen;
+        collectArt(it->second.json, seen, art);
+    }
+    return art;
+}
+
 bool SceneLibrary::buildScene(std::string_view name, Scene& scene) {
     auto it = scenes_.find(name);
     if (it == scenes_.end()) return false;
     // The art is decoded together first, several pictures at a time, rather than one by one
     // as the builder comes to each field; what the scene before showed and this one does not is
     // let go first, so the two scenes' pictures are never all held at once.
-    std::set<std::string, std::less<>> seen;
-    std::vector<std::string> art;
-    collectArt(it->second.json, seen, art);
+    const std::vector<std::string> art = artOf(name);
     TextureLibrary::forgetUnused(art);
     TextureLibrary::preload(art);
     SceneBuilder builder(*this, scene, nullptr);

@@ -52,6 +52,8 @@ public:
     bool hasScene(std::string_view name) const override;
     bool buildScene(std::string_view name, Scene& scene) override;
     bool hasTemplate(std::string_view name) const;
+    // The art a scene shows, its templates' included, each path once (empty for no such scene).
+    std::vector<std::string> artOf(std::string_view scene) const;
 
     // A new copy of a template under parent (a root when nullptr), awake at once; nullptr and an
     // error logged when there is no such template.

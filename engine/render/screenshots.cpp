@@ -1,11 +1,11 @@
 #include "engine/render/screenshots.h"
 
-#include <SDL_image.h>
-
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/render/png_writer.h"
 
 namespace engine {
 
@@ -69,15 +69,12 @@ void Screenshots::saveDue() {
     char number[16];
     std::snprintf(number, sizeof number, "%03d-", due_->number);
     const std::filesystem::path file = folder_ / (number + due_->scene + ".png");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), frameWidth_, frameHeight_, 32,
-                                                              frameWidth_ * 4, SDL_PIXELFORMAT_RGBA32);
-    if (surface && IMG_SavePNG(surface, file.c_str()) == 0) {
+    if (std::string error; writePng(file, frame_.data(), frameWidth_, frameHeight_, frameWidth_ * 4, error)) {
         Log::info("screenshot " + file.string());
         ++saved_;
     } else {
-        Log::error("cannot save " + file.string() + ": " + SDL_GetError());
+        Log::error("cannot save " + file.string() + ": " + error);
     }
-    SDL_FreeSurface(surface);
     due_.reset();
     frame_.clear();
 }

@@ -1,12 +1,13 @@
 #include "engine/render/texture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <malloc.h>
+#include <png.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -35,13 +36,62 @@ const bool picturesMappedAlone = mallopt(M_MMAP_THRESHOLD, kMappedAllocationByte
 
 uint8_t channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
+using SpriteMap = std::map<std::string, std::shared_ptr<const Texture>, std::less<>>;
+
 struct LoadedSprites {
-    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> byPath;
+    SpriteMap byPath;
+    std::thread background;  // a preload still filling byPath, which nothing else touches meanwhile
+
+    // A game that leaves early (its store would not open) leaves while the art is decoded.
+    ~LoadedSprites() { settle(); }
+    void settle() {
+        if (background.joinable()) background.join();
+    }
 };
 
+// The library once any preload in the background has finished.
 LoadedSprites& loadedSprites() {
     static LoadedSprites sprites;
+    sprites.settle();
     return sprites;
+}
+
+Rgba8* allocatePixels(size_t count, bool zeroed) {
+    // Large pictures are mapped from the system, which hands them over already zeroed.
+    void* pixels = zeroed ? std::calloc(count, sizeof(Rgba8)) : std::malloc(count * sizeof(Rgba8));
+    if (!pixels) throw std::bad_alloc();
+    return static_cast<Rgba8*>(pixels);
+}
+
+// Decodes the art of these paths that sprites lacks, several pictures at a time.
+void decodeInto(SpriteMap& sprites, const std::vector<std::string>& resourcePaths) {
+    struct Job {
+        std::string path;
+        std::filesystem::path file;
+        std::shared_ptr<Texture> texture;
+    };
+    std::vector<Job> jobs;
+    for (const std::string& path : resourcePaths) {
+        if (sprites.contains(path)) continue;
+        if (std::filesystem::path file = Resources::locate(ResourceKind::Sprite, path); !file.empty())
+            jobs.push_back({path, std::move(file), nullptr});
+    }
+    // Largest first, so the big backgrounds do not end up last on one thread.
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        std::error_code ignored;
+        return std::filesystem::file_size(a.file, ignored) > std::filesystem::file_size(b.file, ignored);
+    });
+    std::atomic<size_t> next{0};
+    auto decode = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].texture = Texture::loadFile(jobs[i].file.c_str());
+    };
+    const size_t helpers = std::min<size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
+    decode();
+    for (std::thread& t : threads) t.join();
+    for (Job& job : jobs)
+        if (job.texture) sprites.emplace(std::move(job.path), std::move(job.texture));
 }
 
 }  // namespace
@@ -62,7 +112,15 @@ Texture::Texture(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
       id_(nextTextureId()),
-      pixels_(static_cast<size_t>(width_) * height_) {}
+      pixels_(allocatePixels(static_cast<size_t>(width_) * height_, true)) {}
+
+Texture::Texture(int width, int height, Unfilled)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      id_(nextTextureId()),
+      pixels_(allocatePixels(static_cast<size_t>(width_) * height_, false)) {}
+
+void Texture::ReleasePixels::operator()(Rgba8* pixels) const { std::free(pixels); }
 
 Rgba8 Texture::sample(float u, float v) const {
     const int x = std::clamp(static_cast<int>(u * width_), 0, width_ - 1);
@@ -71,56 +129,28 @@ Rgba8 Texture::sample(float u, float v) const {
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const char* file) {
-    SDL_Surface* loaded = IMG_Load(file);
-    if (!loaded) return nullptr;
-    // Art with an alpha channel decodes straight into our layout; anything else is converted.
-    SDL_Surface* rgba = loaded;
-    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
-        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (!rgba) return nullptr;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, file)) return nullptr;
+    // Decoded once, straight into the texture: whatever the file holds (grey, a palette, no
+    // alpha) libpng expands to our layout as it goes.
+    image.format = PNG_FORMAT_RGBA;
+    std::shared_ptr<Texture> texture(new Texture(static_cast<int>(image.width), static_cast<int>(image.height), Unfilled{}));
+    if (!png_image_finish_read(&image, nullptr, texture->mutableData(), 0, nullptr)) {
+        png_image_free(&image);
+        return nullptr;
     }
-    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(reinterpret_cast<const Rgba8*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch),
-                    rgba->w, texture->mutableData() + texture->index(0, y));
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
     return texture;
 }
 
 void TextureLibrary::preload(const std::vector<std::string>& resourcePaths) {
-    auto& sprites = loadedSprites().byPath;
-    struct Job {
-        std::string path;
-        std::filesystem::path file;
-        std::shared_ptr<Texture> texture;
-    };
-    std::vector<Job> jobs;
-    for (const std::string& path : resourcePaths) {
-        if (sprites.contains(path)) continue;
-        if (std::filesystem::path file = Resources::locate(ResourceKind::Sprite, path); !file.empty())
-            jobs.push_back({path, std::move(file), nullptr});
-    }
-    // Largest first, so the big backgrounds do not end up last on one thread.
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
-        std::error_code ignored;
-        return std::filesystem::file_size(a.file, ignored) > std::filesystem::file_size(b.file, ignored);
-    });
-    static const int readersReady = IMG_Init(IMG_INIT_PNG);  // once, before any thread needs it
-    (void)readersReady;
-    std::atomic<size_t> next{0};
-    auto decode = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].texture = Texture::loadFile(jobs[i].file.c_str());
-    };
-    const size_t helpers = std::min<size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
-    std::vector<std::thread> threads;
-    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(decode);
-    decode();
-    for (std::thread& t : threads) t.join();
-    for (Job& job : jobs)
-        if (job.texture) sprites.emplace(std::move(job.path), std::move(job.texture));
+    decodeInto(loadedSprites().byPath, resourcePaths);
+}
+
+void TextureLibrary::preloadInBackground(std::vector<std::string> resourcePaths) {
+    LoadedSprites& sprites = loadedSprites();
+    sprites.background = std::thread(
+        [&byPath = sprites.byPath, paths = std::move(resourcePaths)] { decodeInto(byPath, paths); });
 }
 
 void TextureLibrary::forgetUnused(const std::vector<std::string>& except) {

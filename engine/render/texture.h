@@ -40,7 +40,7 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // Loads a PNG (or any format SDL_image reads); nullptr when it cannot be read.
+    // Loads a PNG; nullptr when it cannot be read.
     static std::shared_ptr<Texture> loadFile(const char* file);
 
     int width() const { return width_; }
@@ -53,7 +53,7 @@ public:
     Rgba8 pixel(int x, int yFromTop) const { return pixels_[index(x, yFromTop)]; }
     // Nearest texel at texture coordinates (0, 0) bottom left .. (1, 1) top right, clamped.
     Rgba8 sample(float u, float v) const;
-    const Rgba8* data() const { return pixels_.data(); }
+    const Rgba8* data() const { return pixels_.get(); }
     // Whether the pixels may change after creation (uploaded to a streaming texture).
     virtual bool changes() const { return false; }
     // The pixels changed after the given version (empty when none); nothing when that is not
@@ -62,16 +62,24 @@ public:
     PixelRect whole() const { return {0, 0, width_, height_}; }
 
 protected:
-    Rgba8* mutableData() { return pixels_.data(); }
+    Rgba8* mutableData() { return pixels_.get(); }
     void touch() { ++version_; }
     size_t index(int x, int yFromTop) const { return static_cast<size_t>(yFromTop) * width_ + x; }
 
 private:
+    // Pixels left as the allocator gives them, for a decoder that writes every one.
+    struct Unfilled {};
+    Texture(int width, int height, Unfilled);
+
+    struct ReleasePixels {
+        void operator()(Rgba8* pixels) const;
+    };
+
     int width_;
     int height_;
     uint64_t id_;
     uint64_t version_ = 1;
-    std::vector<Rgba8> pixels_;
+    std::unique_ptr<Rgba8[], ReleasePixels> pixels_;
 };
 
 // Sprite art by resource path ("a_tarla/cicek_3"), loaded once and shared. Missing art gives
@@ -83,6 +91,9 @@ public:
     // scene being built finds its art ready. Paths that name no art are left for sprite() to
     // report.
     static void preload(const std::vector<std::string>& resourcePaths);
+    // The same decoding on a thread of its own, while the caller goes on (opening the window,
+    // say). Every other call here waits for it first, so no caller sees a half-filled library.
+    static void preloadInBackground(std::vector<std::string> resourcePaths);
     // Lets go of every picture nothing else holds any more (but those of the given paths): the
     // art only the scene before showed, as the next one loads.
     static void forgetUnused(const std::vector<std::string>& except = {});

@@ -1,9 +1,9 @@
 // Headless screenshots: one picture a scene, when it has settled or when it is left.
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "engine/render/screenshots.h"
+#include "engine/render/texture.h"
 #include "render_fixture.h"
 
 namespace engine {
@@ -28,15 +28,10 @@ protected:
     }
     // The centre pixel of a saved picture, and its size.
     static std::pair<Rgba8, Vec2> look(const std::filesystem::path& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return {};
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        const auto* pixels = static_cast<const Rgba8*>(rgba->pixels);
-        const Rgba8 centre = pixels[(rgba->h / 2) * (rgba->pitch / 4) + rgba->w / 2];
-        const Vec2 size{float(rgba->w), float(rgba->h)};
-        SDL_FreeSurface(rgba);
-        SDL_FreeSurface(loaded);
-        return {centre, size};
+        const std::shared_ptr<Texture> picture = Texture::loadFile(file.c_str());
+        if (!picture) return {};
+        return {picture->pixel(picture->width() / 2, picture->height() / 2),
+                Vec2{float(picture->width()), float(picture->height())}};
     }
 
     std::filesystem::path folder;

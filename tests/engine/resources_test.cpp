@@ -1,6 +1,7 @@
 #include "engine/io/resources.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -11,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/scene_library.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -256,6 +259,90 @@ TEST_F(BuiltAssetsTest, DecodedArtIsKeptWhileHeldAndLetGoAfter) {
     EXPECT_EQ(TextureLibrary::decodedBytes(), 0u);
     EXPECT_TRUE(TextureLibrary::sprite("fixture/tree")) << "a let-go picture decodes again when asked for";
     TextureLibrary::clear();
+}
+
+// A preload in the background is invisible to callers: whatever they ask first, they find every
+// picture in place, decoded once.
+TEST_F(BuiltAssetsTest, ArtPreloadedInTheBackgroundIsWholeToItsFirstCaller) {
+    const std::vector<std::string> art{"fixture/sheep", "fixture/tree"};
+    TextureLibrary::clear();
+    TextureLibrary::preload(art);
+    const size_t whole = TextureLibrary::decodedBytes();
+    TextureLibrary::clear();
+
+    TextureLibrary::preloadInBackground(art);
+    EXPECT_EQ(TextureLibrary::decodedBytes(), whole);
+    TextureLibrary::preloadInBackground(art);
+    const std::shared_ptr<const Texture> sheep = TextureLibrary::sprite("fixture/sheep");
+    ASSERT_TRUE(sheep);
+    TextureLibrary::preloadInBackground(art);
+    EXPECT_EQ(TextureLibrary::sprite("fixture/sheep"), sheep) << "a second preload keeps what is loaded";
+    EXPECT_EQ(TextureLibrary::decodedBytes(), whole);
+    TextureLibrary::clear();
+}
+
+// A scene's art is every sprite it names, its templates' too, each once; other strings are not art.
+TEST_F(BuiltAssetsTest, ASceneArtIsGatheredThroughItsTemplates) {
+    SceneLibrary library;
+    library.addTemplate("Flock", Json::parse(R"({"name": "Flock", "components": [
+        {"type": "SpriteRenderer", "sprite": "fixture/sheep"}]})"));
+    library.addScene("Field", Json::parse(R"({"objects": [
+        {"name": "fixture/tree", "components": [{"type": "SpriteRenderer", "sprite": "fixture/tree"}]},
+        {"template": "Flock"}, {"template": "Flock", "name": "Flock2"},
+        {"name": "Label", "components": [{"type": "Text", "text": "fixture/unicorn"}]}]})"));
+    EXPECT_EQ(library.artOf("Field"), (std::vector<std::string>{"fixture/tree", "fixture/sheep"}));
+    EXPECT_TRUE(library.artOf("Meadow").empty());
+}
+
+// Art of every PNG kind decodes to RGBA, first row on top; what is not a PNG gives nothing.
+TEST_F(ResourcesTest, PicturesOfEveryPngKindDecodeToRgba) {
+    const fs::path dir = fs::temp_directory_path() / ("woolroad_png_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    // Two pixels wide, two high: a top row and a bottom row that differ in every channel.
+    const std::vector<Rgba8> expected{{10, 20, 30, 255}, {40, 50, 60, 128}, {70, 80, 90, 0}, {200, 210, 220, 255}};
+    struct Kind {
+        const char* name;
+        png_uint_32 format;
+        std::vector<png_byte> pixels;
+        std::vector<Rgba8> decoded;
+    };
+    const std::vector<Kind> kinds{
+        {"rgba", PNG_FORMAT_RGBA, {10, 20, 30, 255, 40, 50, 60, 128, 70, 80, 90, 0, 200, 210, 220, 255}, expected},
+        {"rgb", PNG_FORMAT_RGB, {10, 20, 30, 40, 50, 60, 70, 80, 90, 200, 210, 220},
+         {{10, 20, 30, 255}, {40, 50, 60, 255}, {70, 80, 90, 255}, {200, 210, 220, 255}}},
+        {"grey", PNG_FORMAT_GRAY, {0, 100, 200, 255},
+         {{0, 0, 0, 255}, {100, 100, 100, 255}, {200, 200, 200, 255}, {255, 255, 255, 255}}},
+        {"grey and alpha", PNG_FORMAT_GA, {0, 255, 100, 128, 200, 0, 255, 255},
+         {{0, 0, 0, 255}, {100, 100, 100, 128}, {200, 200, 200, 0}, {255, 255, 255, 255}}},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const fs::path file = dir / (std::string(kind.name) + ".png");
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = image.height = 2;
+        image.format = kind.format;
+        ASSERT_TRUE(png_image_write_to_file(&image, file.c_str(), 0, kind.pixels.data(), 0, nullptr));
+        const std::shared_ptr<Texture> texture = Texture::loadFile(file.c_str());
+        ASSERT_TRUE(texture);
+        ASSERT_EQ(texture->width(), 2);
+        ASSERT_EQ(texture->height(), 2);
+        EXPECT_EQ(std::vector<Rgba8>(texture->data(), texture->data() + 4), kind.decoded);
+    }
+    // The game's own writer, from rows with room to spare at their ends (a surface's pitch).
+    std::vector<Rgba8> padded{expected[0], expected[1], {}, expected[2], expected[3], {}};
+    std::string error;
+    ASSERT_TRUE(writePng(dir / "written.png", padded.data(), 2, 2, 3 * sizeof(Rgba8), error)) << error;
+    const std::shared_ptr<Texture> written = Texture::loadFile((dir / "written.png").c_str());
+    ASSERT_TRUE(written);
+    EXPECT_EQ(std::vector<Rgba8>(written->data(), written->data() + 4), expected);
+    EXPECT_FALSE(writePng(dir / "no such folder" / "x.png", padded.data(), 2, 2, 3 * sizeof(Rgba8), error));
+    EXPECT_FALSE(error.empty());
+
+    std::ofstream(dir / "fake.png") << "not a picture";
+    EXPECT_FALSE(Texture::loadFile((dir / "fake.png").c_str()));
+    EXPECT_FALSE(Texture::loadFile((dir / "missing.png").c_str()));
+    fs::remove_all(dir);
 }
 
 }  // namespace
