@@ -101,6 +101,7 @@ void FrameFingerprint::Recorder::drawText(const TextDraw& text) {
     p.add(text.color);
     p.add(text.anchor);
     p.add(text.wrap);
+    p.add(text.fitWidth);
     p.addText(text.font);
     p.add(text.material != nullptr);
     if (text.material) p.add(text.material->tint());

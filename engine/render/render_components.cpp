@@ -44,7 +44,8 @@ void registerRenderComponents(Registry& registry) {
         .field("characterSize", &TextMesh::characterSize)
         .field("color", &TextMesh::color)
         .field("anchor", &TextMesh::anchor)
-        .field("font", &TextMesh::font);
+        .field("font", &TextMesh::font)
+        .field("fitWidth", &TextMesh::fitWidth);
 
     renderableFields(registry.add<ParticleSystem>("ParticleSystem"))
         .field("shapeRadius", &ParticleSystem::shapeRadius)

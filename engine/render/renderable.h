@@ -67,6 +67,7 @@ struct TextDraw {
     Color color = Color::white();
     TextAnchor anchor = TextAnchor::MiddleCenter;
     bool wrap = false;                     // also break lines at the box's width
+    float fitWidth = 0.0f;                 // lines wider than this (local units) are drawn smaller; 0: never
     std::string_view font = "DejaVuSans";  // a font resource (fonts/<name>.ttf)
     const Material* material = nullptr;    // optional: its colour tints the text
 };

@@ -100,13 +100,20 @@ void SdlDrawContext::drawText(const TextDraw& text) {
     if (text.text.empty() || text.size <= 0.0f) return;
     const Affine2D toPixels = worldToPixels_.then(text.placement);
     const float pixelsPerUnit = std::sqrt(std::abs(toPixels.a * toPixels.d - toPixels.b * toPixels.c));
-    const int pixelSize = std::min(static_cast<int>(std::lround(text.size * pixelsPerUnit)), Fonts::kMaxPixelSize);
+    int pixelSize = std::min(static_cast<int>(std::lround(text.size * pixelsPerUnit)), Fonts::kMaxPixelSize);
     if (pixelSize < 1) return;
     const std::string font(text.font);
     const Color color = text.material ? tinted(text.color, text.material->tint()) : text.color;
-    const TextLayout layout = layoutText(Fonts::get(font, pixelSize), text.text,
-                                         text.wrap ? static_cast<int>(text.rect.width * pixelsPerUnit) : 0);
     const float unitsPerPixel = text.size / pixelSize;  // glyph pixels to local units
+    const int wrapWidth = text.wrap ? static_cast<int>(text.rect.width * pixelsPerUnit) : 0;
+    TextLayout layout = layoutText(Fonts::get(font, pixelSize), text.text, wrapWidth);
+    // Too wide for its room (a count grown to four figures): the same text in smaller glyphs.
+    const float room = text.fitWidth * pixelsPerUnit;
+    for (int fitted = pixelSize; text.fitWidth > 0.0f && layout.width > room && fitted > 1;) {
+        fitted = std::max(1, std::min(fitted - 1, static_cast<int>(fitted * room / layout.width)));
+        layout = layoutText(Fonts::get(font, fitted), text.text, wrapWidth);
+        pixelSize = fitted;
+    }
     const float blockHeight = layout.height() * unitsPerPixel;
     const int row = anchorRow(text.anchor), column = anchorColumn(text.anchor);
     float top = row == 0   ? text.rect.y + text.rect.height

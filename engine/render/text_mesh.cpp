@@ -12,6 +12,7 @@ void TextMesh::draw(DrawContext& context) {
     draw.material = material.get();
     draw.anchor = anchor;
     draw.font = font;
+    draw.fitWidth = fitWidth;
     context.drawText(draw);
 }
 

@@ -33,6 +33,8 @@ public:
     Color color = Color::white();
     TextAnchor anchor = TextAnchor::MiddleCenter;  // the point of the text at the object's position
     std::string font = Fonts::kDefault;
+    // Lines wider than this (local units) are drawn smaller, to fit; 0: never.
+    float fitWidth = 0.0f;
 
     float worldFontSize() const { return fontSize * characterSize / kPixelsPerUnit; }
 

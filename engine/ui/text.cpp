@@ -12,6 +12,7 @@ void Text::draw(DrawContext& context) {
     label.color = drawnColor();
     label.anchor = alignment;
     label.wrap = wrap;
+    if (bestFit) label.fitWidth = label.rect.width;
     label.font = font;
     context.drawText(label);
 }

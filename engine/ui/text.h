@@ -16,6 +16,7 @@ public:
     float fontSize = kDefaultFontSize;  // line height in UI units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines at the rectangle's width
+    bool bestFit = false;  // a line wider than the rectangle is drawn smaller, to fit it
     std::string font = Fonts::kDefault;
 
     void draw(DrawContext& context) override;

@@ -51,6 +51,7 @@ void registerUiComponents(Registry& registry) {
         .field("fontSize", &Text::fontSize)
         .field("alignment", &Text::alignment)
         .field("wrap", &Text::wrap)
+        .field("bestFit", &Text::bestFit)
         .field("font", &Text::font);
 
     selectableFields(registry.add<Button>("Button")).field("onClick", &Button::onClick);

@@ -168,6 +168,20 @@ TEST_F(RenderTest, TextLandsAroundItsAnchorInItsColour) {
     EXPECT_LE(upperLeft.hi.y, 2.0f);
     EXPECT_LT(upperLeft.lo.x, -5.5f);
     EXPECT_GT(upperLeft.hi.y, 1.5f);
+
+    // Given two units of room, the same line shrinks into them, still about its anchor.
+    text->fitWidth = 2.0f;
+    text->anchor = TextAnchor::MiddleCenter;
+    text->transform().setLocalPosition({0, 0, 0});
+    drawFrame();
+    Found fitted = greenBox();
+    EXPECT_GT(fitted.count, 20);
+    EXPECT_LE(fitted.hi.x - fitted.lo.x, 2.0f);
+    EXPECT_GT(fitted.hi.x - fitted.lo.x, 1.5f) << "as large as the room allows";
+    EXPECT_NEAR((fitted.lo.x + fitted.hi.x) / 2, 0, 0.2f);
+    text->fitWidth = 20.0f;
+    drawFrame();
+    EXPECT_EQ(greenBox().count, centred.count) << "a line that fits is drawn as it is";
 }
 
 TEST_F(RenderTest, ASharedMaterialTintsEveryRendererThatNamesIt) {

@@ -26,9 +26,11 @@ def image(sprite=None, color=None, **kw):
     return c
 
 def text(t, size=60, color="#5E3B1EFF", align="MiddleCenter", font=None, **kw):
-    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "wrap": False}
+    # A line that outgrows its box (a count of four figures) shrinks to fit it rather than spill.
+    c = {"type": "Text", "text": t, "fontSize": size, "color": color, "alignment": align, "wrap": False, "bestFit": True}
     if font: c["font"] = font
     c.update(kw)
+    if c["wrap"]: del c["bestFit"]
     return c
 
 def call(method, arg=None, target="Main Camera", component="SceneManagement"):

@@ -57,7 +57,7 @@ def shelf_item(i, color):
     # A sprite among the UI: scaled back up to world units under the canvas.
     return obj(color, [sprite("a_clothes/katli1", CLOTH), box(ITEM_SIZE), {"type": "ScrollItem", "count": 1}], [
         obj("Count", [sprite("ui/badge", CLOTH, color="#FFF3D6FF")], [
-            obj("Label", [world_text("0", 40, CLOTH + 0, BROWN)], position=[0, 0.02, -0.01]),
+            obj("Label", [world_text("0", 40, CLOTH + 0, BROWN, fitWidth=0.8)], position=[0, 0.02, -0.01]),
         ], position=[0.72, -0.62, -0.01], scale=[0.9, 0.9, 1]),
         obj("Mark", [sprite("marks/" + color.lower(), CLOTH)], position=[-0.78, -0.6, -0.01], scale=[0.6, 0.6, 1]),
     ], position=[x, 10], scale=[100, 100, 1])
