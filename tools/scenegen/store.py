@@ -100,7 +100,7 @@ ROWS = [("Task", "Delivered to the board", "icons/cloth"), ("Sell", "Cloths sold
 def row(i, name, label, icon):
     return obj(name, [rect((0, 172 - i * 120), (860, 104))], [
         obj("Icon", [rect((-370, 0), (84, 84)), image(icon, raycastTarget=False)]),
-        obj("Label", [rect((-70, 0), (480, 90)), text(label, 50, BROWN, align="MiddleLeft", raycastTarget=False)]),
+        obj("Label", [rect((-40, 0), (540, 90)), text(label, 50, BROWN, align="MiddleLeft", raycastTarget=False)]),
         obj("Value", [rect((330, 0), (180, 90)), text("0", 58, INK, align="MiddleRight", font="DejaVuSans-Bold", raycastTarget=False)]),
     ])
 
