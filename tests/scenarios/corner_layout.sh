@@ -7,7 +7,7 @@ source "$(dirname "$0")/launches.bash" "$@"
 # The camera shows 7.68 world units above the centre, so the top-right corner is (7.68 * W / H,
 # 7.68); the canvas has 100 UI units per world unit and its centre at the world's origin.
 # The help button shows once the guided first pass is over.
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db" > /dev/null
+set_pref tutorialOrder int 6
 for size in 2732x1536 2000x1000 1080x2340; do
     w=${size%x*} h=${size#*x}
     at() { awk -v w="$w" -v h="$h" -v kx="$1" -v dx="$2" -v y="$3" 'BEGIN { printf "[%.2f,%.2f]", kx * 768 * w / h + dx, y }'; }

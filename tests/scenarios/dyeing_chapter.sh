@@ -5,8 +5,8 @@
 # red guarantee made red exactly one dose).
 source "$(dirname "$0")/launches.bash" "$@"
 chapter=$(dirname "$0")/../../assets/demo/30-dyeing.script
-"$woolroad" prefs set RopeGenerated int 1 --prefs "$db" >/dev/null
-"$woolroad" prefs set tutorialOrder int 3 --prefs "$db" >/dev/null
+set_pref RopeGenerated int 1
+set_pref tutorialOrder int 3
 { cat "$chapter"; echo quit; } > "$work/chapter.script"
 shots=$work/shots
 "$woolroad" --headless --prefs "$db" --scene Map --script "$work/chapter.script" --screenshots "$shots" \

@@ -39,11 +39,11 @@ done
 # A game past its first pass: Plot1 is harvested, the map left 20 s into its rest and found again
 # from the main menu; Plot2's rest ended before the map was left; Plot3 was due to bloom in 2.5 s.
 rm -f "$db"*
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db"
+set_pref tutorialOrder int 6
 for key in Plot1_grab:int:1 Plot1_selectedColor:string:blue Plot2_watering:int:1 Plot2_wateringTime:float:-1 \
            Plot3_startTime:float:2.5 Plot3_selectedColor:string:green FirstKey:int:1; do
     IFS=: read -r name type value <<< "$key"
-    "$woolroad" prefs set "$name" "$type" "$value" --prefs "$db"
+    set_pref "$name" "$type" "$value"
 done
 cat > "$work/rest.script" <<SCRIPT
 frames 1
@@ -95,8 +95,8 @@ check "the blue harvest is saved" test "$(pref CollectedBlueColor)" = 1
 # "FirstKey" 0: only the first plot to grow waits 1 to 3 s, the others bloom within a second and
 # keep their colours. The pause saves every plot a little past that second.
 rm -f "$db"*
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db"
-for p in $plots; do "$woolroad" prefs set ${p}_selectedColor string purple --prefs "$db"; done
+set_pref tutorialOrder int 6
+for p in $plots; do set_pref ${p}_selectedColor string purple; done
 printf 'wait 1.04\npause\nkill\n' > "$work/first.script"
 launch first 137 --scene Map --seed 11
 check "FirstKey is taken" test "$(pref FirstKey)" = 1
@@ -108,7 +108,7 @@ done
 
 # The tutorial replay: all ripe, harvests add no dye, and no plot key is written.
 rm -f "$db"*
-"$woolroad" prefs set inTutorial int 1 --prefs "$db"
+set_pref inTutorial int 1
 {
     echo "frames 2"
     echo "$left"; echo "frames 1"

@@ -3,7 +3,6 @@
 # level-3 board restored, a level-7 board drawn and then restored from its saved slots, and the
 # van's timings on the way in.
 source "$(dirname "$0")/launches.bash" "$@"
-set_pref() { "$woolroad" prefs set "$1" "$2" "$3" --prefs "$db"; }
 fresh_store() { rm -f "$db"*; set_pref tutorialOrder int 6; set_pref GameLevel int "$1"; }
 
 # From the map through its help button; the van arrives and opens its doors (about 3.5 s).

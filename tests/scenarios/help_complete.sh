@@ -4,7 +4,6 @@
 # later, the final panel once it has gone, the level raised on the way back and kept after a
 # relaunch; and a kill during the stamp's two seconds keeping the new level and the cloths spent.
 source "$(dirname "$0")/launches.bash" "$@"
-set_pref() { "$woolroad" prefs set "$1" "$2" "$3" --prefs "$db"; }
 fresh_store() { rm -f "$db"*; set_pref tutorialOrder int 6; set_pref GameLevel int "$1"; set_pref HelpScene int 1; }
 declare -A item_x=([Red]=-5.2 [Blue]=-2.8 [Green]=-0.4 [Orange]=2.0 [Yellow]=4.4 [Purple]=6.8)
 

@@ -3,9 +3,9 @@
 # 2^31 cloths in all stays at the largest count, and a pen saved full at the largest count is
 # saved as it was.
 source "$(dirname "$0")/launches.bash" "$@"
-"$woolroad" prefs set RedCloth int 2147483647 --prefs "$db"
-"$woolroad" prefs set BlueCloth int 10 --prefs "$db"
-"$woolroad" prefs set YarnGenerated int 2147483647 --prefs "$db"
+set_pref RedCloth int 2147483647
+set_pref BlueCloth int 10
+set_pref YarnGenerated int 2147483647
 cat > "$work/map.script" <<'SCRIPT'
 wait 2.5
 tap PlayButton

@@ -36,9 +36,10 @@ launch() {
 }
 
 pref() { "$woolroad" prefs get "$1" --prefs "$db"; }
-set_ints() {
+set_pref() { "$woolroad" prefs set "$1" "$2" "$3" --prefs "$db" > /dev/null; }  # set_pref KEY TYPE VALUE
+set_ints() {  # set_ints KEY:VALUE ...
     local entry
-    for entry in "$@"; do "$woolroad" prefs set "${entry%%:*}" int "${entry#*:}" --prefs "$db" > /dev/null; done
+    for entry in "$@"; do set_pref "${entry%%:*}" int "${entry#*:}"; done
 }
 
 end_wait() {

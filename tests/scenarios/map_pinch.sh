@@ -12,12 +12,12 @@ expect field "Main Camera" Camera.orthographicSize 7.68
 quit
 SCRIPT
 launch locked 0 --scene Map
-"$woolroad" prefs set inTutorial int 1 --prefs "$db"
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db"
+set_pref inTutorial int 1
+set_pref tutorialOrder int 6
 launch locked 0 --scene MapTutorial
 
 rm -f "$db"*
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db"
+set_pref tutorialOrder int 6
 cat > "$work/pinch.script" <<'SCRIPT'
 frames 2
 expect field "Main Camera" PinchZoom.enabled true

@@ -92,10 +92,10 @@ launch third 0
 
 # A pen of two with one sheep ready and 30 s left on the other: the button stays full while a sheep
 # is ready; the pen fills 30 s after the hub starts; shearing one from the full pen begins a cycle.
-"$woolroad" prefs set SheepStatus int 1 --prefs "$db"
-"$woolroad" prefs set SheepMax int 2 --prefs "$db"
-"$woolroad" prefs set SheepGenerated int 1 --prefs "$db"
-"$woolroad" prefs set SheepStayTimer float 90 --prefs "$db"
+set_pref SheepStatus int 1
+set_pref SheepMax int 2
+set_pref SheepGenerated int 1
+set_pref SheepStayTimer float 90
 cat > "$work/fourth.script" <<'SCRIPT'
 wait 2.4
 tap PlayButton

@@ -40,10 +40,10 @@ check "a pen of one holds one sheep after 730 s, saved full" test "$(pref SheepG
 restore() {  # restore NAME STATUS GENERATED MAX STAYTIMER -> expected status, count and timer
     local name=$1
     rm -f "$db"*
-    "$woolroad" prefs set SheepStatus int "$2" --prefs "$db" >/dev/null
-    "$woolroad" prefs set SheepGenerated int "$3" --prefs "$db" >/dev/null
-    "$woolroad" prefs set SheepMax int "$4" --prefs "$db" >/dev/null
-    "$woolroad" prefs set SheepStayTimer float "$5" --prefs "$db" >/dev/null
+    set_pref SheepStatus int "$2"
+    set_pref SheepGenerated int "$3"
+    set_pref SheepMax int "$4"
+    set_pref SheepStayTimer float "$5"
     printf '%s\nexpect field SheepController SheepAreaController.status %s\nexpect field SheepController SheepAreaController.generatedSheep %s\nexpect field SheepController SheepAreaController.maxSheep %s\nexpect field SheepController SheepAreaController.waitTimer %s\nquit\n' \
         "$to_the_map" "$6" "$7" "$8" "$9" > "$work/$name.script"
     launch "$name" 0
@@ -59,8 +59,8 @@ check "the huge pen is saved as it was, not wrapped" test "$(pref SheepGenerated
 
 # A pen above its capacity stays full when one sheep is shorn off it.
 rm -f "$db"*
-"$woolroad" prefs set SheepStatus int 2 --prefs "$db" >/dev/null
-"$woolroad" prefs set SheepGenerated int 5 --prefs "$db" >/dev/null
+set_pref SheepStatus int 2
+set_pref SheepGenerated int 5
 cat > "$work/shear-over.script" <<SCRIPT
 $to_the_map
 tap SheepTimer

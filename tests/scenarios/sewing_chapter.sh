@@ -2,9 +2,7 @@
 # The demo's sewing chapter on a store that holds what the dyeing leaves behind (one red rope,
 # the guided first pass at its sewing step): it sews one red cloth and goes back to the map.
 source "$(dirname "$0")/launches.bash" "$@"
-for key in ColoredRopeGenerated:1 ColoredRedRopeGenerated:1 tutorialOrder:4; do
-    "$woolroad" prefs set "${key%%:*}" int "${key#*:}" --prefs "$db" > /dev/null
-done
+set_ints ColoredRopeGenerated:1 ColoredRedRopeGenerated:1 tutorialOrder:4
 { cat "$(dirname "$0")/../../assets/demo/40-sewing.script"; echo quit; } > "$work/chapter.script"
 ( "$woolroad" --headless --prefs "$db" --scene Map --script "$work/chapter.script" --screenshots "$work/shots" \
     > "$work/chapter.out" 2>&1 )

@@ -2,9 +2,7 @@
 # Leaving the tailor's room by its back button after a few stitches: the tailor shop is only
 # re-bound (backFlag), every rope stays and no cloth is sewn.
 source "$(dirname "$0")/launches.bash" "$@"
-for key in ColoredRopeGenerated:3 ColoredBlueRopeGenerated:1 ColoredYellowRopeGenerated:2 tutorialOrder:4; do
-    "$woolroad" prefs set "${key%%:*}" int "${key#*:}" --prefs "$db" > /dev/null
-done
+set_ints ColoredRopeGenerated:3 ColoredBlueRopeGenerated:1 ColoredYellowRopeGenerated:2 tutorialOrder:4
 cat > "$work/leave.script" <<'SCRIPT'
 wait 0.5
 expect text TailorTimer/1 "3"

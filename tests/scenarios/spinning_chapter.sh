@@ -3,8 +3,8 @@
 # yarn, the tutorial at the spinning step): it spins the yarn into one rope, pictured twice.
 source "$(dirname "$0")/launches.bash" "$@"
 chapter=$(dirname "$0")/../../assets/demo/20-spinning.script
-"$woolroad" prefs set YarnGenerated int 1 --prefs "$db" > /dev/null
-"$woolroad" prefs set tutorialOrder int 2 --prefs "$db" > /dev/null
+set_pref YarnGenerated int 1
+set_pref tutorialOrder int 2
 { echo "wait 2.5"; cat "$chapter"; echo "quit"; } > "$work/chapter.script"
 launch chapter 0 --scene Map --screenshots "$work/shots"
 for key in RopeGenerated:1 YarnGenerated:0 tutorialOrder:3; do

@@ -2,7 +2,7 @@
 # The whole chain through the stations' own buttons on a farm past its first pass (no pointer, no
 # hand): the pen's sheep is shorn, spun, dyed red, sewn and sold, each stage's stock handed on.
 source "$(dirname "$0")/launches.bash" "$@"
-"$woolroad" prefs set tutorialOrder int 6 --prefs "$db" > /dev/null
+set_pref tutorialOrder int 6
 cat > "$work/chain.script" <<'SCRIPT'
 wait 1
 expect active TutorialPointer false

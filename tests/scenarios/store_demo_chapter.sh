@@ -3,8 +3,8 @@
 # the map into the store, the cloth sold, the final panel, back on the map.
 source "$(dirname "$0")/launches.bash" "$@"
 chapter=$(dirname "$0")/../../assets/demo/50-store.script
-"$woolroad" prefs set RedCloth int 1 --prefs "$db" > /dev/null
-"$woolroad" prefs set tutorialOrder int 5 --prefs "$db" > /dev/null
+set_pref RedCloth int 1
+set_pref tutorialOrder int 5
 { cat "$chapter"; echo quit; } > "$work/chapter.script"
 ( "$woolroad" --headless --prefs "$db" --scene Map --script "$work/chapter.script" > "$work/chapter.out" 2>&1 )
 check "the chapter plays to its end" test $? -eq 0

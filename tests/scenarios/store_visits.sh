@@ -4,11 +4,10 @@
 # map, and a visit left early.
 source "$(dirname "$0")/launches.bash" "$@"
 shelf=ShelfCanvas/ObjectPanelScroll/Content
-set_pref() { "$woolroad" prefs set "$1" int "$2" --prefs "$db" > /dev/null; }
 
 # 2 red, 0 blue, 5 green and nothing else: red shows 2, green 5, the others cannot be pulled.
-set_pref RedCloth 2
-set_pref GreenCloth 5
+set_ints RedCloth:2
+set_ints GreenCloth:5
 cat > "$work/dress.script" <<SCRIPT
 tap StoreTimer
 wait 2.5
@@ -33,7 +32,7 @@ check "and its 3 coins" test "$(pref TotalCoin)" = 3
 check "the green untouched" test "$(pref GreenCloth)" = 5
 
 # Selling the last cloth opens the final panel; leaving through it keeps every count.
-set_pref GreenCloth 0
+set_ints GreenCloth:0
 cat > "$work/sold_out.script" <<SCRIPT
 tap StoreTimer
 wait 2.5
@@ -60,7 +59,7 @@ check "6 coins" test "$(pref TotalCoin)" = 6
 # Killed on the way back to the map after the last sale, with and without a pause first: the
 # sale is neither lost nor counted twice.
 for ending in paused killed; do
-    set_pref RedCloth 1
+    set_ints RedCloth:1
     coins=$(pref TotalCoin)
     end_wait $ending "tap StoreTimer
 wait 2.5
@@ -74,7 +73,7 @@ wait 1" --scene Map
 done
 
 # Leaving early through the back button sells nothing (after a try of the scroll zone).
-set_pref BlueCloth 1
+set_ints BlueCloth:1
 cat > "$work/early.script" <<SCRIPT
 tap StoreTimer
 wait 2.5

@@ -28,7 +28,7 @@ for row in "${cases[@]}"; do
     IFS=';' read -ra keys <<< "$stored"
     for key in "${keys[@]}"; do
         read -r k type value <<< "$key"
-        [ -n "$k" ] && "$woolroad" prefs set "$k" "$type" "$value" --prefs "$db"
+        [ -n "$k" ] && set_pref "$k" "$type" "$value"
     done
     {
         printf 'frames 1\n'
@@ -43,8 +43,8 @@ done
 
 # The switches: only 2 means off, so a stored 0 (or anything else) plays the music.
 rm -f "$db"*
-"$woolroad" prefs set Music int 0 --prefs "$db"
-"$woolroad" prefs set Sound int 0 --prefs "$db"
+set_pref Music int 0
+set_pref Sound int 0
 cat > "$work/switches_zero.script" <<'SCRIPT'
 wait 2.4
 expect scene Main

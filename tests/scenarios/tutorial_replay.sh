@@ -138,7 +138,7 @@ SCRIPT
 launch to_store 0
 
 # Mid first pass (spinning done), the tutorial button opens the normal map and keeps the step.
-"$woolroad" prefs set tutorialOrder int 3 --prefs "$db"
+set_pref tutorialOrder int 3
 cat > "$work/mid_pass.script" <<'SCRIPT'
 wait 2.4
 tap TutorialButton

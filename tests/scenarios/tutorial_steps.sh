@@ -65,8 +65,8 @@ launch shed 0 --scene Map
 
 # Back from a finished spinning: the map opens at the tailor's end with the skip control on the
 # other side, and pans to the shed's end over 2.5 s with the pointer on the boiler.
-"$woolroad" prefs set tutorialOrder int 2 --prefs "$db" > /dev/null
-"$woolroad" prefs set YarnGenerated int 1 --prefs "$db" > /dev/null
+set_pref tutorialOrder int 2
+set_pref YarnGenerated int 1
 cat > "$work/workshop.script" <<'SCRIPT'
 wait 4
 expect field TutorialPointer Tutorial.moveOrder 0
@@ -116,8 +116,8 @@ launch pan 0 --scene Map
 # Skipped at the spinning step: the help button and the pinch are the player's, the map stays
 # where it was, and the next visit puts it back where it was left.
 rm -f "$db"*
-"$woolroad" prefs set tutorialOrder int 2 --prefs "$db" > /dev/null
-"$woolroad" prefs set ScrollPos float 1500 --prefs "$db" > /dev/null
+set_pref tutorialOrder int 2
+set_pref ScrollPos float 1500
 cat > "$work/skip.script" <<'SCRIPT'
 wait 1
 tap TutorialSkip/Skip
@@ -132,7 +132,7 @@ quit
 SCRIPT
 launch skip 0 --scene Map
 for scroll in 1500:1500 0:2342 100:390 3000:2342; do
-    "$woolroad" prefs set ScrollPos float "${scroll%%:*}" --prefs "$db" > /dev/null
+    set_pref ScrollPos float "${scroll%%:*}"
     printf 'frames 2\nexpect field InnerPanel RectTransform.anchoredPosition [%s,0]\nexpect active HelpButton true\nquit\n' \
         "${scroll#*:}" > "$work/scroll.script"
     launch scroll 0 --scene Map
@@ -141,7 +141,7 @@ done
 # Steps the game never writes: the tutorial stays still, the stations and the skip still work.
 for step in -1 7 99; do
     rm -f "$db"*
-    "$woolroad" prefs set tutorialOrder int $step --prefs "$db" > /dev/null
+    set_pref tutorialOrder int $step
     cat > "$work/still.script" <<'SCRIPT'
 wait 1
 expect field TutorialPointer Tutorial.moveOrder 0
