@@ -80,12 +80,20 @@ struct ProcessFigures {
 
 class Process {
 public:
-    // Starts the program with those arguments (argument 0 included), its output thrown away.
-    explicit Process(std::vector<std::string> args) : start_(std::chrono::steady_clock::now()) {
+    // Starts the program with those arguments (argument 0 included), its output thrown away, or
+    // its standard output kept for secondsUntilLine.
+    explicit Process(std::vector<std::string> args, bool readOutput = false)
+        : start_(std::chrono::steady_clock::now()) {
+        int pipeEnds[2] = {-1, -1};
+        if (readOutput && pipe(pipeEnds) != 0) pipeEnds[0] = pipeEnds[1] = -1;
         pid_ = fork();
-        if (pid_ != 0) return;
+        if (pid_ != 0) {
+            if (pipeEnds[1] >= 0) close(pipeEnds[1]);
+            if (pipeEnds[0] >= 0) output_ = fdopen(pipeEnds[0], "r");
+            return;
+        }
         if (FILE* null = std::fopen("/dev/null", "w")) {
-            dup2(fileno(null), 1);
+            dup2(pipeEnds[1] >= 0 ? pipeEnds[1] : fileno(null), 1);
             dup2(fileno(null), 2);
         }
         std::vector<char*> argv;
@@ -93,6 +101,24 @@ public:
         argv.push_back(nullptr);
         execv(argv[0], argv.data());
         _exit(127);
+    }
+    ~Process() { closeOutput(); }
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
+
+    // Seconds from the start until the program wrote a line containing `fragment` (-1: it ended
+    // without one).
+    double secondsUntilLine(const std::string& fragment) {
+        char* line = nullptr;
+        size_t capacity = 0;
+        double seconds = -1;
+        while (output_ && getline(&line, &capacity, output_) >= 0) {
+            if (std::string(line).find(fragment) == std::string::npos) continue;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+            break;
+        }
+        std::free(line);
+        return seconds;
     }
     // CPU time of all its threads so far, to the nanosecond (the scheduler's own accounting).
     double cpuSecondsSoFar() const {
@@ -107,6 +133,7 @@ public:
         return seconds;
     }
     ProcessFigures wait() {
+        closeOutput();
         ProcessFigures figures;
         rusage usage{};
         int status = 0;
@@ -120,8 +147,19 @@ public:
     }
 
 private:
+    // Read to its end first: a program writing into a closed pipe would die of it.
+    void closeOutput() {
+        if (!output_) return;
+        char buffer[4096];
+        while (std::fread(buffer, 1, sizeof buffer, output_) > 0) {
+        }
+        std::fclose(output_);
+        output_ = nullptr;
+    }
+
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point start_;
+    FILE* output_ = nullptr;
 };
 
 inline ProcessFigures runProcess(std::vector<std::string> args) { return Process(std::move(args)).wait(); }

@@ -1,8 +1,10 @@
 // SDL doing nothing, the floor the game's start-up and idle figures are held against: a window
 // and its renderer, one frame shown, then a loop that only waits for events at 50 frames a
-// second for the given seconds (0: leave after the first frame).
+// second for the given seconds (0: leave after the first frame). A second argument is a line to
+// print once the first frame is shown.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
@@ -15,6 +17,10 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
+    if (argc > 2) {
+        std::puts(argv[2]);
+        std::fflush(stdout);
+    }
     const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
     bool quit = false;
     while (!quit && SDL_GetTicks64() < end) {

@@ -90,6 +90,13 @@ SdlPlatform::~SdlPlatform() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlPlatform::present() {
+    SDL_RenderPresent(renderer_);
+    // For whoever waits for the game to be up: a person reading the log, a start-up benchmark.
+    if (!shownOnce_) Log::info(kFirstFrameShown);
+    shownOnce_ = true;
+}
+
 bool SdlPlatform::updateViewport() {
     int outputWidth = 1, outputHeight = 1, windowWidth = 1, windowHeight = 1;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);

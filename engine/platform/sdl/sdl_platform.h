@@ -34,6 +34,8 @@ class SdlPlatform : public Platform, public FrameOutput {
 public:
     static constexpr int kDefaultFrameRate = 50;
     static constexpr int kSmallestView = 200;  // the window's least inner size, either way
+    // Logged once, when the window shows its first frame.
+    static constexpr const char* kFirstFrameShown = "window: first frame shown";
 
     // Whether a display can be reached: SDL_VIDEODRIVER is set, or DISPLAY or WAYLAND_DISPLAY.
     static bool displayAvailable();
@@ -64,7 +66,7 @@ public:
     SDL_Renderer* renderer() override { return renderer_; }
     SDL_Rect viewport() const override { return viewport_; }
     bool drawsEveryFrame() const override { return !minimised_; }
-    void present() override { SDL_RenderPresent(renderer_); }
+    void present() override;
     bool contentLost() override { return std::exchange(contentLost_, false); }
 
 private:
@@ -106,6 +108,7 @@ private:
     bool windowLost_ = false;  // after an X error: the window may be gone, and SDL with it
     WindowPlace place_;
     bool contentLost_ = true;  // nothing shown yet
+    bool shownOnce_ = false;
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
     uint64_t lastFrameStart_ = 0;
