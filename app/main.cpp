@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/command_line.h"
@@ -116,31 +117,35 @@ int runGame(const app::Options& options) {
     if (options.demo && !(script = app::demoScript(engine::Resources::root() / "demo"))) return 2;
 
     registerEverything();
+    // The scenes are read, and the first one's art decoded, while the store and the window open,
+    // most of which is waiting on the system; building the scene then finds its pictures ready.
     engine::SceneLibrary library;
     std::vector<engine::LoadProblem> problems;
-    library.load(engine::Resources::root(), problems);
+    std::string first;
+    std::thread reading([&] {
+        library.load(engine::Resources::root(), problems);
+        first = options.scene                  ? *options.scene
+                : library.sceneList().empty() ? std::string()
+                                              : library.sceneList().front();
+        if (library.hasScene(first)) engine::TextureLibrary::preloadInBackground(library.artOf(first));
+    });
+    auto store = engine::PreferencesStore::open(prefsPath(options));
+    std::optional<Machine> machine;
+    if (store) machine.emplace(options);
+    reading.join();
+    if (!store) return 1;
     for (const auto& p : problems) engine::Log::error(p.text());
-
-    const std::string first = options.scene ? *options.scene
-                              : library.sceneList().empty() ? std::string()
-                                                            : library.sceneList().front();
     if (!library.hasScene(first)) {
         std::fprintf(stderr, "woolroad: no scene \"%s\" to start with (assets at %s)\n", first.c_str(),
                      engine::Resources::root().c_str());
         return 2;
     }
 
-    // The first scene's art decodes while the store and the window open, most of which is
-    // waiting on the system; building the scene then finds its pictures ready.
-    engine::TextureLibrary::preloadInBackground(library.artOf(first));
-    auto store = engine::PreferencesStore::open(prefsPath(options));
-    if (!store) return 1;
-    Machine machine(options);
-    engine::Engine engine(machine.platform(), store.get(), &library);
+    engine::Engine engine(machine->platform(), store.get(), &library);
     if (options.seed) engine.random().seed(*options.seed);
-    app::EngineServices services(engine, !machine.window);
+    app::EngineServices services(engine, !machine->window);
     engine::RenderSystem renderSystem;
-    renderSystem.setOutput(machine.output());
+    renderSystem.setOutput(machine->output());
     engine.addSystem(renderSystem);
     std::optional<engine::Screenshots> screenshots;
     if (options.screenshots) engine.addSystem(screenshots.emplace(renderSystem, *options.screenshots));
@@ -148,12 +153,12 @@ int runGame(const app::Options& options) {
     // Without its display the game cannot go on, but it can still save on the way out.
     engine::setX11ConnectionLostHandler([&] {
         engine.shutdown();
-        machine.rememberWindow();
+        machine->rememberWindow();
     });
 
     int status = 0;
     if (script) {
-        engine::ScriptRun run(engine, machine.headless);
+        engine::ScriptRun run(engine, machine->headless);
         status = run.play(*script);
     } else {
         const long limit = options.frames ? *options.frames
@@ -163,7 +168,7 @@ int runGame(const app::Options& options) {
     }
     engine::setX11ConnectionLostHandler(nullptr);
     if (status == 0) engine.shutdown();
-    machine.rememberWindow();
+    machine->rememberWindow();
     if (screenshots) {
         engine.removeSystem(*screenshots);
         screenshots.reset();  // the last scene's picture, if it had not settled yet
