@@ -14,12 +14,18 @@ RendererCache::~RendererCache() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture.texture);
 }
 
-SDL_Texture* RendererCache::upload(const Texture& texture, long frame) {
+SDL_Texture* RendererCache::upload(const Texture& texture, long frame, bool halfIsEnough) {
     Upload& entry = uploads_[texture.id()];
+    const Texture* half = halfIsEnough && (!entry.texture || entry.half) ? texture.halfSize() : nullptr;
+    if (entry.texture && entry.half && !half) {  // now drawn larger: the whole picture from here on
+        SDL_DestroyTexture(entry.texture);
+        entry = {};
+    }
+    const Texture& shown = half ? *half : texture;
     if (!entry.texture) {
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           texture.changes() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                          texture.width(), texture.height());
+                                          shown.width(), shown.height());
         if (!entry.texture) {
             if (!reportedFailure_) Log::error(std::string("cannot make a texture: ") + SDL_GetError());
             reportedFailure_ = true;
@@ -27,9 +33,10 @@ SDL_Texture* RendererCache::upload(const Texture& texture, long frame) {
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.half = half != nullptr;
     }
     if (entry.version != texture.version()) {
-        SDL_UpdateTexture(entry.texture, nullptr, texture.data(), texture.width() * static_cast<int>(sizeof(Rgba8)));
+        SDL_UpdateTexture(entry.texture, nullptr, shown.data(), shown.width() * static_cast<int>(sizeof(Rgba8)));
         entry.version = texture.version();
     }
     entry.lastUsed = frame;

@@ -23,8 +23,9 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
 
-    // nullptr when the renderer refuses the texture (logged once).
-    SDL_Texture* upload(const Texture& texture, long frame);
+    // nullptr when the renderer refuses the texture (logged once). A draw at half size or less
+    // says so: the texture's half-size picture is uploaded in its place, until a draw needs more.
+    SDL_Texture* upload(const Texture& texture, long frame, bool halfIsEnough = false);
 
     struct TextTexture {
         SDL_Texture* texture = nullptr;  // white glyphs; vertex colours tint them
@@ -45,6 +46,7 @@ private:
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
         long lastUsed = 0;
+        bool half = false;
     };
     struct RenderedText {
         TextTexture texture;

@@ -22,6 +22,16 @@ const std::vector<Vec2>& wholeQuad() {
     return triangles;
 }
 
+// Whether the quad shows fewer than half a screen pixel for each texel, along both of its sides.
+bool halfIsEnough(const Affine2D& localToPixels, const Rect& rect, const Rect& uv, const Texture& texture) {
+    constexpr float kHalf = 0.5f * 1.001f;  // a window of exactly half the art's size, give or take rounding
+    const float texelsAcross = std::abs(uv.width) * static_cast<float>(texture.width());
+    const float texelsDown = std::abs(uv.height) * static_cast<float>(texture.height());
+    const float pixelsAcross = std::hypot(localToPixels.a, localToPixels.b) * std::abs(rect.width);
+    const float pixelsDown = std::hypot(localToPixels.c, localToPixels.d) * std::abs(rect.height);
+    return pixelsAcross <= kHalf * texelsAcross && pixelsDown <= kHalf * texelsDown;
+}
+
 // Grid position of an anchor: column 0..2 left to right, row 0..2 top to bottom.
 int anchorColumn(TextAnchor a) { return static_cast<int>(a) % 3; }
 int anchorRow(TextAnchor a) { return static_cast<int>(a) / 3; }
@@ -90,7 +100,8 @@ void SdlDrawContext::drawQuad(const QuadDraw& quad) {
         if (material->shader == Shader::MaskedSprite && texture && mask)
             texture = &masks_.composite(*texture, *mask, frame_);
     }
-    SDL_Texture* uploaded = texture ? cache_.upload(*texture, frame_) : nullptr;
+    SDL_Texture* uploaded =
+        texture ? cache_.upload(*texture, frame_, halfIsEnough(localToPixels, rect, uv, *texture)) : nullptr;
     if (texture && !uploaded) return;
     drawUnitTriangles(uploaded, localToPixels, rect, uv, color,
                       quad.fill.method == Fill::Method::None ? wholeQuad() : fillTriangles(quad.fill));

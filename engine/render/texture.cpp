@@ -26,6 +26,9 @@ uint64_t nextTextureId() {
 // Pictures decoded at once by a preload: enough to hide a scene's biggest picture behind the
 // rest, few enough to leave the machine to the game.
 constexpr size_t kDecodeThreads = 4;
+// Pictures this large get their half-size copy as they are decoded, off the thread that draws,
+// whose first frame would otherwise wait for it (or upload them whole).
+constexpr long kHalfMadeAheadPixels = 1024 * 1024;
 
 // Pictures are large and come and go with their scenes. After the first big one is freed the C
 // library would raise its threshold for mapping memory and keep the next pictures in its heaps,
@@ -83,7 +86,11 @@ void decodeInto(SpriteMap& sprites, const std::vector<std::string>& resourcePath
     });
     std::atomic<size_t> next{0};
     auto decode = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i].texture = Texture::loadFile(jobs[i].file.c_str());
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].texture = Texture::loadFile(jobs[i].file.c_str());
+            if (const Texture* t = jobs[i].texture.get(); t && long{t->width()} * t->height() >= kHalfMadeAheadPixels)
+                t->halfSize();
+        }
     };
     const size_t helpers = std::min<size_t>(jobs.size(), kDecodeThreads) - (jobs.empty() ? 0 : 1);
     std::vector<std::thread> threads;
@@ -126,6 +133,34 @@ Rgba8 Texture::sample(float u, float v) const {
     const int x = std::clamp(static_cast<int>(u * width_), 0, width_ - 1);
     const int y = std::clamp(static_cast<int>((1.0f - v) * height_), 0, height_ - 1);
     return pixels_[index(x, y)];
+}
+
+const Texture* Texture::halfSize() const {
+    if (changes()) return nullptr;
+    std::call_once(halfMade_, [this] {
+        half_.reset(new Texture((width_ + 1) / 2, (height_ + 1) / 2, Unfilled{}));
+        Rgba8* out = half_->mutableData();
+        for (int y = 0; y < half_->height_; ++y) {
+            const int rows[2] = {2 * y, std::min(2 * y + 1, height_ - 1)};
+            for (int x = 0; x < half_->width_; ++x) {
+                const int columns[2] = {2 * x, std::min(2 * x + 1, width_ - 1)};
+                // Colours weighted by alpha, so a transparent neighbour's colour cannot darken an edge.
+                unsigned r = 0, g = 0, b = 0, a = 0;
+                for (int row : rows)
+                    for (int column : columns) {
+                        const Rgba8 p = pixels_[index(column, row)];
+                        r += p.r * p.a;
+                        g += p.g * p.a;
+                        b += p.b * p.a;
+                        a += p.a;
+                    }
+                *out++ = a == 0 ? Rgba8{}
+                                : Rgba8{static_cast<uint8_t>((r + a / 2) / a), static_cast<uint8_t>((g + a / 2) / a),
+                                        static_cast<uint8_t>((b + a / 2) / a), static_cast<uint8_t>((a + 2) / 4)};
+            }
+        }
+    });
+    return half_.get();
 }
 
 std::shared_ptr<Texture> Texture::loadFile(const char* file) {

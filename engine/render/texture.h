@@ -5,6 +5,7 @@
 // has changed since the last upload.
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,6 +62,12 @@ public:
     virtual std::optional<PixelRect> changedSince(uint64_t /*version*/) const { return std::nullopt; }
     PixelRect whole() const { return {0, 0, width_, height_}; }
 
+    // The picture at half its size (an odd side rounds up), each pixel the two by two beneath it
+    // blended by their coverage: what a draw at half size or less shows just as well, for a
+    // quarter of the upload. Made when first asked for, then kept; nullptr for pictures that
+    // change.
+    const Texture* halfSize() const;
+
 protected:
     Rgba8* mutableData() { return pixels_.get(); }
     void touch() { ++version_; }
@@ -80,6 +87,8 @@ private:
     uint64_t id_;
     uint64_t version_ = 1;
     std::unique_ptr<Rgba8[], ReleasePixels> pixels_;
+    mutable std::once_flag halfMade_;
+    mutable std::unique_ptr<Texture> half_;
 };
 
 // Sprite art by resource path ("a_tarla/cicek_3"), loaded once and shared. Missing art gives

@@ -213,5 +213,43 @@ TEST_F(RenderTest, ACameraWithARenderTextureDrawsItsLayersIntoItInsteadOfTheScre
     EXPECT_EQ(into->targetTexture->pixel(0, 0), (Rgba8{255, 0, 0, 255}));
 }
 
+// Art as the library loads it (its pixels never change), given pixel by pixel.
+class FixedArt : public Texture {
+public:
+    FixedArt(int width, int height, auto&& colourOf) : Texture(width, height) {
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) mutableData()[index(x, y)] = colourOf(x, y);
+    }
+};
+
+TEST(HalfSizePicture, BlendsEachTwoByTwoByCoverageAndRepeatsAnOddEdge) {
+    const Rgba8 red{255, 0, 0, 255}, clearGreen{0, 255, 0, 0}, blue{0, 0, 255, 255};
+    const FixedArt art(3, 2, [&](int x, int y) { return x == 2 ? blue : (x == 1 && y == 0) ? clearGreen : red; });
+    const Texture* half = art.halfSize();
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->width(), 2);
+    ASSERT_EQ(half->height(), 1);
+    EXPECT_EQ(half->pixel(0, 0), (Rgba8{255, 0, 0, 191})) << "a transparent texel thins the alpha, not the colour";
+    EXPECT_EQ(half->pixel(1, 0), blue) << "the odd column stands for itself";
+    EXPECT_EQ(art.halfSize(), half) << "made once";
+    EXPECT_EQ(solidTexture(4, 4, Color::white())->halfSize(), nullptr) << "pictures that change have none";
+}
+
+// A checkerboard of single texels: drawn at a fifth of its size (a world unit is 20 pixels here,
+// the art 100 texels), nearest sampling would show whichever texel it hits; the half-size picture
+// shows their average. Drawn larger than its texels, it shows them again.
+TEST_F(RenderTest, ArtDrawnAtHalfSizeOrLessShowsItsTexelsBlended) {
+    const Rgba8 black{0, 0, 0, 255};
+    auto art = std::make_shared<FixedArt>(100, 100, [&](int x, int y) { return (x + y) % 2 ? kWhite : black; });
+    SpriteRenderer* board = addSprite("Board", {0, 0, 0}, Sprite(art, "test/board"));
+    drawFrame();
+    for (Vec2 at : {Vec2{-0.3f, 0.2f}, Vec2{0.1f, -0.4f}, Vec2{0.35f, 0.35f}})
+        EXPECT_EQ(colourAt(at), (Rgba8{128, 128, 128, 255}));
+    board->transform().setLocalScale({10, 10, 1});  // 2 pixels a texel
+    drawFrame();
+    const Rgba8 seen = colourAt({0.1f, 0.1f});
+    EXPECT_TRUE(seen == kWhite || seen == black) << "drawn larger, the whole picture is uploaded";
+}
+
 }  // namespace
 }  // namespace engine
