@@ -225,5 +225,19 @@ TEST_F(SdlPlatformTest, FramesArePacedToTheTargetRate) {
     EXPECT_GE(platform->beginFrame(), 0.02 - 0.001 - 1e-4);
 }
 
+// GL_RENDERER strings as Mesa and the GPU drivers give them.
+TEST(SdlPlatformRenderer, OnlyDriversThatRasterizeOnTheCpuGiveWayToTheSoftwareRenderer) {
+    const std::pair<const char*, bool> drivers[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"", false},
+    };
+    for (const auto& [name, onCpu] : drivers) EXPECT_EQ(SdlPlatform::rasterizesOnCpu(name), onCpu) << name;
+}
+
 }  // namespace
 }  // namespace engine

@@ -21,11 +21,48 @@ constexpr float kFallbackDpi = 96.0f;
 
 bool nonEmpty(const char* value) { return value && *value; }
 
+// The GL_RENDERER string of an OpenGL renderer's driver; empty for other renderers.
+std::string glRendererOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    // the renderer's context is the current one once it is made
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// A GL driver that rasterizes on the CPU puts 2D frames through a whole 3D pipeline and then
+// copies each one out, at several times the cost of SDL's software renderer writing into the
+// window's own shared picture. The player's choice of SDL_RENDER_DRIVER stands.
+SDL_Renderer* rendererFor(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    const std::string driver = glRendererOf(renderer);
+    if (nonEmpty(std::getenv("SDL_RENDER_DRIVER")) || !SdlPlatform::rasterizesOnCpu(driver)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // the window's picture itself, not a texture of that same GL driver standing in for it
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if ((renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))) {
+        Log::info("window: drawn by SDL's software renderer (OpenGL is " + driver + ", on the CPU)");
+        return renderer;
+    }
+    SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+}
+
 double secondsBetween(uint64_t from, uint64_t to) {
     return static_cast<double>(to - from) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
+
+bool SdlPlatform::rasterizesOnCpu(std::string_view glRenderer) {
+    for (std::string_view software : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+        if (glRenderer.find(software) != std::string_view::npos) return true;
+    return false;
+}
 
 bool SdlPlatform::displayAvailable() {
     return nonEmpty(std::getenv("SDL_VIDEODRIVER")) || nonEmpty(std::getenv("DISPLAY")) ||
@@ -63,8 +100,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::optional<Vec2> windowSize, c
         return nullptr;
     }
     // The frame pacing below keeps the frame rate; vsync would fight it.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_Renderer* renderer = rendererFor(window);
     if (!renderer) {
         Log::error(std::string("no renderer for the window: ") + SDL_GetError());
         SDL_DestroyWindow(window);

@@ -13,6 +13,9 @@
 //   closing the window         Pause, then Quit, so the game saves before it goes; so do an X
 //                              error and a window destroyed from outside
 //
+// Where the OpenGL driver rasterizes on the CPU (Mesa's llvmpipe or softpipe: a machine without a
+// GPU driver), frames are drawn with SDL's software renderer into the window's own picture.
+//
 // Screen positions are pixels of the game's view (letterboxed when the window is too narrow or
 // too wide), origin bottom left; screenSize() is the size of that view.
 #include <SDL.h>
@@ -20,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +43,8 @@ public:
 
     // Whether a display can be reached: SDL_VIDEODRIVER is set, or DISPLAY or WAYLAND_DISPLAY.
     static bool displayAvailable();
+    // Whether an OpenGL driver of that name (its GL_RENDERER string) rasterizes on the CPU.
+    static bool rasterizesOnCpu(std::string_view glRenderer);
     // Opens the window: at the size asked for, centred; else at the remembered place when it is
     // still on a screen; else at the default size for the screen (defaultWindowSize), centred.
     // nullptr (with the reason logged) when it cannot.
