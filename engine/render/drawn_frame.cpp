@@ -1,6 +1,7 @@
 #include "engine/render/drawn_frame.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/scene.h"
@@ -68,25 +69,32 @@ std::optional<std::vector<PixelRect>> DrawnFrame::damageSince(const DrawnFrame& 
         const Pass& now = passes_[p];
         const Pass& then = shown.passes_[p];
         if (now.intoTexture) continue;  // its whole record is in whole_
+        // Mostly each renderable is where it was in the order; the index is made when one is not.
         std::unordered_map<uint64_t, size_t> shownAt;
-        for (size_t i = then.firstItem; i < then.endItem; ++i) shownAt.emplace(shown.items_[i].creation, i);
+        auto shownIndexOf = [&](uint64_t creation, size_t guess) -> std::optional<size_t> {
+            if (guess < then.endItem && shown.items_[guess].creation == creation) return guess;
+            if (shownAt.empty())
+                for (size_t i = then.firstItem; i < then.endItem; ++i) shownAt.emplace(shown.items_[i].creation, i);
+            const auto found = shownAt.find(creation);
+            return found == shownAt.end() ? std::nullopt : std::optional<size_t>(found->second);
+        };
         std::vector<bool> stillThere(then.endItem - then.firstItem, false);
         size_t lastMatched = 0;
         bool first = true;
         for (size_t i = now.firstItem; i < now.endItem; ++i) {
             const Item& item = items_[i];
-            const auto found = shownAt.find(item.creation);
-            if (found == shownAt.end()) {
+            const std::optional<size_t> found = shownIndexOf(item.creation, first ? then.firstItem : lastMatched + 1);
+            if (!found) {
                 addBlock(blocks, item.touched);
                 continue;
             }
-            const Item& before = shown.items_[found->second];
+            const Item& before = shown.items_[*found];
             // Two renderables that swapped places in the drawing order may swap what is on top
             // anywhere they meet.
-            if (!first && found->second < lastMatched) return std::nullopt;
+            if (!first && *found < lastMatched) return std::nullopt;
             first = false;
-            lastMatched = found->second;
-            stillThere[found->second - then.firstItem] = true;
+            lastMatched = *found;
+            stillThere[*found - then.firstItem] = true;
             if (item.touched == before.touched &&
                 screenItems_.bytes(item.begin, item.end) == shown.screenItems_.bytes(before.begin, before.end))
                 continue;

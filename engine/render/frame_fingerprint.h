@@ -50,9 +50,8 @@ private:
     template <class T>
     void add(const T& value) {
         static_assert(std::is_trivially_copyable_v<T>);
-        const size_t at = bytes_.size();
-        bytes_.resize(at + sizeof(T));
-        std::memcpy(bytes_.data() + at, &value, sizeof(T));
+        const auto* raw = reinterpret_cast<const unsigned char*>(&value);
+        bytes_.insert(bytes_.end(), raw, raw + sizeof(T));
     }
     void addText(std::string_view text);
     void addTexture(const Texture* texture);

@@ -16,13 +16,13 @@ RendererCache::~RendererCache() {
 
 SDL_Texture* RendererCache::upload(const Texture& texture, long frame, bool halfIsEnough) {
     Upload& entry = uploads_[texture.id()];
-    const Texture* half = halfIsEnough && (!entry.texture || entry.half) ? texture.halfSize() : nullptr;
-    if (entry.texture && entry.half && !half) {  // now drawn larger: the whole picture from here on
+    if (entry.texture && entry.half && !halfIsEnough) {  // now drawn larger: the whole picture from here on
         SDL_DestroyTexture(entry.texture);
         entry = {};
     }
-    const Texture& shown = half ? *half : texture;
     if (!entry.texture) {
+        const Texture* half = halfIsEnough ? texture.halfSize() : nullptr;
+        const Texture& shown = half ? *half : texture;
         entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
                                           texture.changes() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                           shown.width(), shown.height());
@@ -36,6 +36,7 @@ SDL_Texture* RendererCache::upload(const Texture& texture, long frame, bool half
         entry.half = half != nullptr;
     }
     if (entry.version != texture.version()) {
+        const Texture& shown = entry.half ? *texture.halfSize() : texture;
         SDL_UpdateTexture(entry.texture, nullptr, shown.data(), shown.width() * static_cast<int>(sizeof(Rgba8)));
         entry.version = texture.version();
     }
