@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/core/scene.h"
@@ -34,6 +35,24 @@ void addBlock(std::vector<PixelRect>& blocks, PixelRect block) {
         }
     }
     blocks.push_back(block);
+}
+
+long long area(const PixelRect& r) { return r.empty() ? 0 : static_cast<long long>(r.x1 - r.x0) * (r.y1 - r.y0); }
+
+// Joins the two blocks whose union covers the fewest pixels neither covers (and then whatever
+// that union touches).
+void joinCheapestPair(std::vector<PixelRect>& blocks) {
+    size_t first = 0, second = 1;
+    long long cheapest = -1;
+    for (size_t i = 0; i < blocks.size(); ++i)
+        for (size_t j = i + 1; j < blocks.size(); ++j) {
+            const long long added = area(blocks[i].united(blocks[j])) - area(blocks[i]) - area(blocks[j]);
+            if (cheapest < 0 || added < cheapest) std::tie(first, second, cheapest) = std::tuple(i, j, added);
+        }
+    const PixelRect joined = blocks[first].united(blocks[second]);
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(second));
+    blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(first));
+    addBlock(blocks, joined);
 }
 
 }  // namespace
@@ -104,11 +123,7 @@ std::optional<std::vector<PixelRect>> DrawnFrame::damageSince(const DrawnFrame& 
         for (size_t i = then.firstItem; i < then.endItem; ++i)
             if (!stillThere[i - then.firstItem]) addBlock(blocks, shown.items_[i].touched);
     }
-    if (blocks.size() > kMostBlocks) {
-        PixelRect around;
-        for (const PixelRect& b : blocks) around = around.united(b);
-        blocks = {around};
-    }
+    while (blocks.size() > kMostBlocks) joinCheapestPair(blocks);
     return blocks;
 }
 

@@ -43,7 +43,8 @@ public:
 
     // The blocks of the viewport to draw again, none overlapping; nothing when all of it must be.
     std::optional<std::vector<PixelRect>> damageSince(const DrawnFrame& shown) const;
-    // More blocks than this are drawn as the one block around them all.
+    // At most this many blocks, each drawing pass costing its own: past it, the two that waste
+    // the fewest pixels when joined are joined.
     static constexpr size_t kMostBlocks = 8;
 
 private:

@@ -26,6 +26,12 @@ void fillWith(SDL_Renderer* renderer, const Color& color, const SDL_Rect* area) 
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
+// Black around a letterboxed view (and under it).
+void fillBars(SDL_Renderer* renderer) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    fillWith(renderer, Color::black(), nullptr);
+}
+
 void clearCamera(const Camera& camera, SDL_Renderer* renderer) {
     if (camera.clearFlags != ClearFlags::SolidColor) return;
     const Vec2 pixels = camera.pixelSize();
@@ -119,23 +125,29 @@ void RenderSystem::drawFrame(std::optional<std::vector<PixelRect>> blocks) {
         drawIntoTexture(*pass.camera, shown);
     }
     const std::vector<PixelRect> everything{{0, 0, viewport.w, viewport.h}};
-    // The changed blocks are drawn into the kept picture, which is then shown whole; without
-    // one (a renderer that cannot keep it) the whole frame is drawn afresh.
-    if (!kept_.fits(renderer, viewport)) blocks.reset();  // a new picture holds nothing yet
-    SDL_Texture* kept = keptPicture(renderer, viewport);
-    if (kept && SDL_SetRenderTarget(renderer, kept) == 0) {
+    if (output_->keepsPicture()) {
+        // The output still holds the last frame: the changed blocks are drawn straight into it.
+        if (!blocks) fillBars(renderer);
+        SDL_RenderSetViewport(renderer, &viewport);
         drawScreenPasses(renderer, blocks ? *blocks : everything);
-        SDL_SetRenderTarget(renderer, nullptr);
     } else {
-        kept = nullptr;
+        // The changed blocks are drawn into the kept picture, which is then shown whole; without
+        // one (a renderer that cannot keep it) the whole frame is drawn afresh.
+        if (!kept_.fits(renderer, viewport)) blocks.reset();  // a new picture holds nothing yet
+        SDL_Texture* kept = keptPicture(renderer, viewport);
+        if (kept && SDL_SetRenderTarget(renderer, kept) == 0) {
+            drawScreenPasses(renderer, blocks ? *blocks : everything);
+            SDL_SetRenderTarget(renderer, nullptr);
+        } else {
+            kept = nullptr;
+        }
+        fillBars(renderer);
+        SDL_RenderSetViewport(renderer, &viewport);
+        if (kept)
+            SDL_RenderCopy(renderer, kept, nullptr, nullptr);
+        else
+            drawScreenPasses(renderer, everything);
     }
-    SDL_RenderSetViewport(renderer, nullptr);
-    fillWith(renderer, Color::black(), nullptr);  // the bars around a letterboxed view
-    SDL_RenderSetViewport(renderer, &viewport);
-    if (kept)
-        SDL_RenderCopy(renderer, kept, nullptr, nullptr);
-    else
-        drawScreenPasses(renderer, everything);
     if (observer_) observer_(renderer, viewport);
     output_->present();
     if (std::exchange(sceneChanged_, false)) {

@@ -15,10 +15,11 @@ namespace {
 using testing::RenderTest;
 using testing::solidSprite;
 
-// The offscreen renderer posing as a window: it shows every frame, and counts them.
+// The offscreen renderer posing as a window: it shows every frame, and counts them. Its software
+// renderer keeps what it drew; as a window it may say so, or not.
 class CountingWindow : public FrameOutput {
 public:
-    explicit CountingWindow(Vec2 size) : offscreen_(OffscreenOutput::open(size)) {}
+    explicit CountingWindow(Vec2 size, bool keeps = false) : offscreen_(OffscreenOutput::open(size)), keeps_(keeps) {}
     SDL_Renderer* renderer() override { return offscreen_->renderer(); }
     SDL_Rect viewport() const override { return offscreen_->viewport(); }
     bool drawsEveryFrame() const override { return true; }
@@ -27,12 +28,14 @@ public:
         offscreen_->present();
     }
     bool contentLost() override { return std::exchange(lost, false); }
+    bool keepsPicture() const override { return keeps_; }
 
     int presented = 0;
     bool lost = false;
 
 private:
     std::unique_ptr<OffscreenOutput> offscreen_;
+    bool keeps_;
 };
 
 class FrameReuseTest : public RenderTest {
@@ -69,8 +72,12 @@ protected:
     std::vector<SpriteRenderer*> layers;
 };
 
-TEST_F(FrameReuseTest, AWindowThatRedrawsOnlyWhatChangedShowsTheFrameDrawnAfresh) {
-    CountingWindow window(kScreen);
+// Windows whose picture is lost once shown (it is then kept aside) and windows that keep it.
+class WindowReuseTest : public FrameReuseTest, public ::testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(WhetherTheWindowKeepsItsPicture, WindowReuseTest, ::testing::Bool());
+
+TEST_P(WindowReuseTest, AWindowThatRedrawsOnlyWhatChangedShowsTheFrameDrawnAfresh) {
+    CountingWindow window(kScreen, GetParam());
     renderSystem.setOutput(&window);
     SpriteRenderer* late = nullptr;
     const std::vector<std::pair<const char*, std::function<void()>>> frames{
@@ -116,6 +123,27 @@ TEST_F(FrameReuseTest, OnlyTheBlocksAroundWhatChangedAreDrawnAgain) {
     DrawnFrame reordered;
     reordered.record(engine.scene(), viewport);
     EXPECT_FALSE(reordered.damageSince(after).has_value()) << "a change of order may change any overlap";
+}
+
+TEST_F(FrameReuseTest, ManyScatteredChangesAreJoinedNearby) {
+    // Five small sprites in the top left corner and five in the bottom right (a unit is 20 pixels).
+    std::vector<SpriteRenderer*> specks;
+    for (int i = 0; i < 10; ++i) {
+        const bool left = i < 5;
+        const float x = left ? -7.5f + 0.8f * i : 3.5f + 0.8f * (i - 5), y = left ? 3.5f : -3.5f;
+        specks.push_back(addSprite("Speck" + std::to_string(i), {x, y, 0}, solidSprite(20, 20, Color::white()), 20));
+    }
+    const SDL_Rect viewport{0, 0, static_cast<int>(kScreen.x), static_cast<int>(kScreen.y)};
+    DrawnFrame before, after;
+    before.record(engine.scene(), viewport);
+    for (SpriteRenderer* speck : specks) speck->color = {1, 0, 0, 1};
+    after.record(engine.scene(), viewport);
+    const auto blocks = after.damageSince(before);
+    ASSERT_TRUE(blocks.has_value());
+    EXPECT_LE(blocks->size(), DrawnFrame::kMostBlocks);
+    const PixelRect centre{150, 80, 170, 100};
+    for (const PixelRect& block : *blocks)
+        EXPECT_FALSE(block.touches(centre)) << "the two corners are joined apart, not across the screen";
 }
 
 TEST_F(FrameReuseTest, AWindowDrawsOnlyFramesThatWouldLookDifferent) {

@@ -114,6 +114,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(std::optional<Vec2> windowSize, c
 }
 
 SdlPlatform::SdlPlatform(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {
+    SDL_RendererInfo info{};
+    drawnInSoftware_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     updateViewport();
     notePlace();
 }

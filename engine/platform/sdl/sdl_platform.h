@@ -73,6 +73,7 @@ public:
     SDL_Rect viewport() const override { return viewport_; }
     bool drawsEveryFrame() const override { return !minimised_; }
     void present() override;
+    bool keepsPicture() const override { return drawnInSoftware_; }
     bool contentLost() override { return std::exchange(contentLost_, false); }
 
 private:
@@ -115,6 +116,7 @@ private:
     WindowPlace place_;
     bool contentLost_ = true;  // nothing shown yet
     bool shownOnce_ = false;
+    bool drawnInSoftware_ = false;  // into the window's own picture, which lasts between frames
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
     uint64_t lastFrameStart_ = 0;
