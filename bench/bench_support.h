@@ -125,12 +125,13 @@ public:
         double seconds = 0;
         std::error_code ignored;
         for (const auto& task :
-             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ignored)) {
-            std::ifstream stat(task.path() / "schedstat");
-            double nanoseconds = 0;
-            if (stat >> nanoseconds) seconds += nanoseconds / 1e9;
-        }
+             std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", ignored))
+            seconds += taskCpuSeconds(task.path());
         return seconds;
+    }
+    // The same for its main thread alone.
+    double mainThreadCpuSecondsSoFar() const {
+        return taskCpuSeconds("/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_));
     }
     ProcessFigures wait() {
         closeOutput();
@@ -147,6 +148,11 @@ public:
     }
 
 private:
+    static double taskCpuSeconds(const std::filesystem::path& task) {
+        std::ifstream stat(task / "schedstat");
+        double nanoseconds = 0;
+        return stat >> nanoseconds ? nanoseconds / 1e9 : 0.0;
+    }
     // Read to its end first: a program writing into a closed pipe would die of it.
     void closeOutput() {
         if (!output_) return;

@@ -1,6 +1,7 @@
 // Idle: the game in a window left alone (the menu, the map; nothing touched) against SDL waiting
 // for events at 50 frames a second, run side by side on the same display for the same time; the
-// figure is their CPU time. The menu's screen stands still; the map's never does (its sheep,
+// figure is their CPU time, the game's whole and its main thread's alone (without the thread that
+// mixes the menu's music). The menu's screen stands still; the map's never does (its sheep,
 // hens, dog and trees live, and on a fresh store the guide's pointer pulses), so its figure is
 // what a farm the player watches costs, every frame drawing the blocks that moved. Needs a
 // display: run it under `xvfb-run -a`.
@@ -24,16 +25,18 @@ void idleOverEmptyLoop(benchmark::State& state, const char* scene) {
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string empty = (bench::buildDir() / "bench" / "sdl_empty_loop").string();
-    double gameCpu = 0, referenceCpu = 0;
+    double gameCpu = 0, gameMainCpu = 0, referenceCpu = 0;
     for (auto _ : state) {
         // side by side: the game and the empty loop at once, on the same display
         bench::Process game({bench::gameBinary(), "--scene", scene, "--seconds", kRunSeconds, "--prefs",
                              bench::freshStore("idle")});
         bench::Process loop({empty, kRunSeconds});
         std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
-        const double gameBefore = game.cpuSecondsSoFar(), loopBefore = loop.cpuSecondsSoFar();
+        const double gameBefore = game.cpuSecondsSoFar(), gameMainBefore = game.mainThreadCpuSecondsSoFar();
+        const double loopBefore = loop.cpuSecondsSoFar();
         std::this_thread::sleep_for(std::chrono::seconds(kIdleSeconds));
         gameCpu += game.cpuSecondsSoFar() - gameBefore;
+        gameMainCpu += game.mainThreadCpuSecondsSoFar() - gameMainBefore;
         referenceCpu += loop.cpuSecondsSoFar() - loopBefore;
         game.wait();
         loop.wait();
@@ -42,6 +45,8 @@ void idleOverEmptyLoop(benchmark::State& state, const char* scene) {
     state.counters["cpu_percent"] = 100 * gameCpu / n / kIdleSeconds;
     state.counters["reference_cpu_percent"] = 100 * referenceCpu / n / kIdleSeconds;
     state.counters["ratio"] = gameCpu / referenceCpu;
+    // Without the sound's thread (the menu's music), which the empty loop does not have.
+    state.counters["main_thread_ratio"] = gameMainCpu / referenceCpu;
 }
 
 void BM_IdleMenuOverEmptyLoop(benchmark::State& state) { idleOverEmptyLoop(state, "Main"); }
