@@ -226,7 +226,10 @@ void RenderSystem::drawIntoTexture(const Camera& camera, const std::vector<Rende
 }
 
 void RenderSystem::endFrame() {
+    // What has gone unused for seconds is looked for twice a second, not on every frame.
+    constexpr long kForgetEveryFrames = 25;
     const long frame = Engine::frameCount();
+    if (frame % kForgetEveryFrames != 0) return;
     if (screenCache_) screenCache_->forgetUnused(frame);
     masks_.forgetUnused(frame);
     std::erase_if(textureTargets_, [](const auto& item) { return item.second->texture.expired(); });
