@@ -163,6 +163,7 @@ void PhysicsWorld::sync(Scene& scene) {
 
 void PhysicsWorld::step(Scene& scene, float seconds) {
     sync(scene);
+    if (bodies_.empty() && colliders_.empty()) return;  // a scene without physics steps nothing
     world_.Step(seconds, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* body : bodyOrder_) pullBody(*body, bodies_.at(body));
 }
