@@ -281,6 +281,8 @@ void Scene::flushDestructions() {
             destroyNow(*ref);
             if (ref) detach(ref.get());  // the returned owner deletes the subtree here
         }
+        // What the hooks found in the tree while it was being taken apart is gone now.
+        ++structureVersion_;
     }
     dropCancelledSequences();
     if (compactNeeded_) {

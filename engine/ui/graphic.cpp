@@ -1,6 +1,5 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -12,12 +11,8 @@ Color Graphic::drawnColor() const {
 // The render layer sorts by each renderable's own order; a UI element takes its canvas's.
 // The canvas is looked for again only when the tree has changed since.
 void Graphic::followCanvasOrder() {
-    const uint64_t structure = gameObject().scene().structureVersion();
-    if (canvasFoundAt_ != structure) {
-        canvas_ = Canvas::of(gameObject());
-        canvasFoundAt_ = structure;
-    }
-    if (canvas_) sortingOrder = canvas_->sortingOrder;
+    if (const Canvas* canvas = canvas_(gameObject().scene(), [this] { return Canvas::of(gameObject()); }))
+        sortingOrder = canvas->sortingOrder;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // of one canvas, earlier-made ones draw first, which for scene data is parents before children
 // and siblings in order.
 #include "engine/anim/tintable.h"
+#include "engine/core/tree_lookup.h"
 #include "engine/render/renderable.h"
 #include "engine/ui/rect_transform.h"
 
@@ -16,7 +17,9 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;  // whether the pointer can hit it (an invisible one included)
 
-    RectTransform& rectTransform() const { return RectTransform::of(gameObject()); }
+    RectTransform& rectTransform() const {
+        return *rectTransform_(gameObject().scene(), [this] { return &RectTransform::of(gameObject()); });
+    }
     bool containsWorldPoint(Vec2 world) const { return rectTransform().containsWorldPoint(world); }
 
     // A selectable lays its state (pressed, disabled) over the colour without touching `color`,
@@ -39,8 +42,8 @@ private:
     void followCanvasOrder();
 
     Color stateTint_ = Color::white();
-    const Canvas* canvas_ = nullptr;  // as of the scene's structure version below
-    uint64_t canvasFoundAt_ = 0;
+    mutable TreeLookup<RectTransform> rectTransform_;
+    TreeLookup<const Canvas> canvas_;
 };
 
 }  // namespace engine

@@ -16,8 +16,10 @@ RectTransform& RectTransform::of(GameObject& object) {
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    GameObject* parent = gameObject().parent();
-    return parent ? parent->getComponent<RectTransform>() : nullptr;
+    return parent_(gameObject().scene(), [this]() -> RectTransform* {
+        GameObject* parent = gameObject().parent();
+        return parent ? parent->getComponent<RectTransform>() : nullptr;
+    });
 }
 
 Rect RectTransform::parentRect() const {

@@ -14,6 +14,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/tree_lookup.h"
 #include "engine/render/rect.h"
 #include "engine/ui/field_property.h"
 
@@ -69,6 +70,7 @@ private:
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
+    mutable TreeLookup<RectTransform> parent_;
 
     FieldProperty<RectTransform, Vec2> anchoredPositionField_{*this, &RectTransform::anchoredPosition,
                                                               &RectTransform::setAnchoredPosition};

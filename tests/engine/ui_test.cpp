@@ -279,6 +279,11 @@ TEST_F(UiTest, TheTransformStaysTheTruthOfARectanglesPosition) {
     badge->setParent(other);
     expectNear(badge->transform().position().xy(), world.xy(), "re-parenting keeps the world placement");
     expectNear(rect.anchoredPosition(), Vec2{300, 150} - Vec2{-500, 0} - Vec2{50, 50}, "measured in the new parent");
+
+    // A parent that loses its rectangle leaves the badge measured from its origin.
+    engine.scene().destroy(other->getComponent<RectTransform>());
+    engine.runFrame();
+    expectNear(rect.anchoredPosition(), badge->transform().localPosition().xy(), "the parent's rectangle removed");
 }
 
 TEST_F(UiTest, SceneDataPlacesRectanglesWhateverTheOrderOfTheirFields) {
