@@ -1,6 +1,7 @@
 // Wool Road: command line, platform choice and the loop.
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,7 +76,7 @@ std::optional<engine::ParsedScript> readScript(const std::string& file) {
 // given), else the headless clock, with an offscreen renderer when screenshots are wanted.
 struct Machine {
     std::unique_ptr<engine::SdlPlatform> window;
-    engine::HeadlessPlatform headless;  // the clock of headless runs; the script input of windowed ones
+    engine::HeadlessPlatform headless;  // the clock of headless runs; a script's input in a window
     std::unique_ptr<engine::OffscreenOutput> offscreen;
 
     std::filesystem::path windowFile;
@@ -85,7 +86,7 @@ struct Machine {
           windowFile(app::windowFileFor(prefsPath(options))) {
         if (!options.headless) openWindow(options);
         if (window) {
-            window->setScriptInput(&headless);
+            if (options.script || options.demo) window->setScriptInput(&headless);
         } else if (options.screenshots) {
             offscreen = engine::OffscreenOutput::open([this] { return headless.screenSize(); });
         }
@@ -161,10 +162,12 @@ int runGame(const app::Options& options) {
         engine::ScriptRun run(engine, machine->headless);
         status = run.play(*script);
     } else {
-        const long limit = options.frames ? *options.frames
-                           : options.seconds ? engine::framesFor(static_cast<float>(*options.seconds))
-                                             : -1;
-        for (long frame = 0; !engine.quitRequested() && (limit < 0 || frame < limit); ++frame) engine.runFrame();
+        // Seconds are the game's clock: a window resting on a still screen runs fewer frames in them.
+        const long frames = options.frames.value_or(-1);
+        const double seconds = options.seconds.value_or(std::numeric_limits<double>::infinity());
+        const auto timeLeft = [&] { return engine.clocks().gameTime < seconds - engine::Time::kFixedDeltaTime / 2; };
+        for (long frame = 0; !engine.quitRequested() && (frames < 0 || frame < frames) && timeLeft(); ++frame)
+            engine.runFrame();
     }
     engine::setX11ConnectionLostHandler(nullptr);
     if (status == 0) engine.shutdown();

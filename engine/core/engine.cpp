@@ -151,6 +151,14 @@ void Engine::runFrame() {
     if (pendingLoad_) performSceneLoad(*std::exchange(pendingLoad_, std::nullopt));
     for (EngineSystem* s : systems_) s->endFrame();
     commitPreferences();
+    noteStillness();
+}
+
+void Engine::noteStillness() {
+    const bool still = events_.empty() && input_.untouched() &&
+                       std::none_of(systems_.begin(), systems_.end(), [](EngineSystem* s) { return s->changedScreen(); });
+    stillFrames_ = still ? std::min(stillFrames_ + 1, kStillFramesBeforeResting) : 0;
+    platform_.setScreenStill(stillFrames_ == kStillFramesBeforeResting);
 }
 
 void Engine::runFrames(int count) {

@@ -31,6 +31,8 @@ public:
     virtual void render() {}                      // after lateUpdate, before onPostRender
     virtual void endFrame() {}                    // after destructions and any scene load
     virtual void sceneLoaded(const std::string& /*name*/) {}
+    // Whether this frame's render put anything new on the screen.
+    virtual bool changedScreen() const { return false; }
 };
 
 // Where scenes come from: the scene list and a way to build a scene's objects by name.
@@ -94,11 +96,15 @@ public:
     void shutdown();
 
     void setTargetFrameRate(int framesPerSecond) { platform_.setTargetFrameRate(framesPerSecond); }
+    // Frames in a row that changed nothing on the screen, with nobody touching it, after which
+    // the platform hears that the screen stands still.
+    static constexpr int kStillFramesBeforeResting = 25;
 
 private:
     void runFixedSteps(double frameSeconds);
     void performSceneLoad(const std::string& name);
     void commitPreferences();
+    void noteStillness();
 
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -114,6 +120,7 @@ private:
     std::vector<AppEvent> events_;
     std::vector<std::function<void()>> frameEndTasks_;
     std::optional<std::string> pendingLoad_;
+    int stillFrames_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
     bool shutDown_ = false;

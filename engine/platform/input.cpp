@@ -8,6 +8,11 @@ bool Input::button(int index) const { return index == 0 && held_; }
 bool Input::buttonDown(int index) const { return index == 0 && pressedThisFrame_; }
 bool Input::buttonUp(int index) const { return index == 0 && releasedThisFrame_; }
 
+bool Input::untouched() const {
+    return touches_.empty() && !held_ && !pressedThisFrame_ && !releasedThisFrame_ && wheel_ == Vec2{} &&
+           std::none_of(std::begin(keys_), std::end(keys_), [](bool held) { return held; });
+}
+
 void Input::beginFrame() {
     pressedThisFrame_ = false;
     releasedThisFrame_ = false;

@@ -39,6 +39,8 @@ public:
     bool keyDown(Key k) const { return keysDown_[static_cast<int>(k)]; }
     // Wheel notches turned this frame: y away from the player, x to the right.
     Vec2 wheel() const { return wheel_; }
+    // No finger, button or key held, and nothing pressed, let go or turned this frame.
+    bool untouched() const;
 
     // --- fed by the platform ---------------------------------------------------------------------
     // Ages the state by one frame: presses become holds, ended touches leave.

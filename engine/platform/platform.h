@@ -20,6 +20,9 @@ public:
     // Seconds since the previous frame started (after waiting for the frame-rate target).
     virtual double beginFrame() = 0;
     virtual void setTargetFrameRate(int framesPerSecond) = 0;
+    // The loop's word that the screen has stood still for a while and nobody is touching it: the
+    // frames may come further apart, as long as an event still brings the next one on.
+    virtual void setScreenStill(bool /*still*/) {}
     virtual Vec2 screenSize() const = 0;
     virtual float dpi() const = 0;
     virtual bool isHeadless() const = 0;

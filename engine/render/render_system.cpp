@@ -93,6 +93,7 @@ void RenderSystem::drawCamera(const Camera& camera, RendererCache& cache) {
 }
 
 void RenderSystem::render() {
+    drewThisFrame_ = false;
     if (!output_) return;
     const bool asked = std::exchange(frameRequested_, false);
     const bool window = output_->drawsEveryFrame();
@@ -105,6 +106,7 @@ void RenderSystem::render() {
     if (lost || sceneChanged_) blocks.reset();
     if (blocks && blocks->empty() && !asked) return;
     drawFrame(blocks);
+    drewThisFrame_ = true;
     std::swap(latest_, shown_);
 }
 

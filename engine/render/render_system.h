@@ -40,6 +40,7 @@ public:
     void render() override;
     void endFrame() override;
     void sceneLoaded(const std::string& name) override;
+    bool changedScreen() const override { return drewThisFrame_; }
     std::optional<Vec2> worldToScreen(Vec3 world) const override;
 
     // The renderables a camera shows, in drawing order.
@@ -80,6 +81,7 @@ private:
 
     FrameOutput* output_ = nullptr;
     bool frameRequested_ = false;
+    bool drewThisFrame_ = false;
     FrameObserver observer_;
     std::unique_ptr<RendererCache> screenCache_;
     std::map<uint64_t, std::unique_ptr<TextureTarget>> textureTargets_;

@@ -1,7 +1,9 @@
 // The component lifecycle and the frame order, as game code relies on them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -174,6 +176,54 @@ TEST(FixedSteps, FollowAccumulatedTimeAndDropLongStalls) {
             EXPECT_EQ(r->fixedSteps, c.stepsAfterEachFrame[i]) << "frame " << i << " of case starting " << c.frames[0];
         }
     }
+}
+
+// The loop tells the platform when the screen has stood still for a while with nobody touching it.
+class StillnessWatcher : public Platform {
+public:
+    bool still = false;
+    std::function<void(Input&)> nextInput;  // fed in the next frame, once
+    void pollEvents(Input& input, std::vector<AppEvent>&) override {
+        if (nextInput) std::exchange(nextInput, nullptr)(input);
+    }
+    double beginFrame() override { return Time::kFixedDeltaTime; }
+    void setTargetFrameRate(int) override {}
+    void setScreenStill(bool screenStill) override { still = screenStill; }
+    Vec2 screenSize() const override { return {100, 100}; }
+    float dpi() const override { return 96; }
+    bool isHeadless() const override { return false; }
+};
+
+class ScreenPainter : public EngineSystem {
+public:
+    bool paints = false;
+    bool changedScreen() const override { return paints; }
+};
+
+TEST(Stillness, TheScreenRestsAfterFramesThatChangedNothingWithNobodyTouchingIt) {
+    StillnessWatcher platform;
+    Engine engine(platform, nullptr, nullptr);
+    ScreenPainter painter;
+    engine.addSystem(painter);
+    auto framesUntilStill = [&] {
+        for (int n = 1; n <= 3 * Engine::kStillFramesBeforeResting; ++n) {
+            engine.runFrame();
+            if (platform.still) return n;
+        }
+        return -1;
+    };
+    EXPECT_EQ(framesUntilStill(), Engine::kStillFramesBeforeResting);
+
+    painter.paints = true;
+    engine.runFrame();
+    EXPECT_FALSE(platform.still) << "a frame that drew something";
+    painter.paints = false;
+    EXPECT_EQ(framesUntilStill(), Engine::kStillFramesBeforeResting);
+
+    platform.nextInput = [](Input& input) { input.pointerDown(Input::kPrimaryPointer, {10, 10}); };
+    EXPECT_EQ(framesUntilStill(), -1) << "a finger held down, even one that does not move";
+    platform.nextInput = [](Input& input) { input.pointerUp(Input::kPrimaryPointer, {10, 10}); };
+    EXPECT_EQ(framesUntilStill(), Engine::kStillFramesBeforeResting + 1) << "counted from the frame after it let go";
 }
 
 // Sequences resume after their wait, never in the frame they began waiting, and end with their owner.

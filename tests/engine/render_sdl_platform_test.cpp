@@ -225,6 +225,20 @@ TEST_F(SdlPlatformTest, FramesArePacedToTheTargetRate) {
     EXPECT_GE(platform->beginFrame(), 0.02 - 0.001 - 1e-4);
 }
 
+TEST_F(SdlPlatformTest, AStillScreensFramesLastLongerUntilAnEventComes) {
+    constexpr double kPeriod = 0.1;  // 10 frames a second: a still frame lasts 0.2 s
+    constexpr double kEarly = 0.001 + 1e-4;
+    platform->setTargetFrameRate(10);
+    platform->setScreenStill(true);
+    platform->beginFrame();
+    EXPECT_GE(platform->beginFrame(), SdlPlatform::kStillFramePeriods * kPeriod - kEarly) << "nothing happened";
+    pushMouse(SDL_MOUSEMOTION, 500, 150);
+    const double withEvent = platform->beginFrame();
+    EXPECT_GE(withEvent, kPeriod - kEarly) << "never sooner than the target";
+    // generous: how late a busy machine wakes is not this test's business, only that it does
+    EXPECT_LT(withEvent, (SdlPlatform::kStillFramePeriods - 0.25) * kPeriod) << "an event ends the rest";
+}
+
 // GL_RENDERER strings as Mesa and the GPU drivers give them.
 TEST(SdlPlatformRenderer, OnlyDriversThatRasterizeOnTheCpuGiveWayToTheSoftwareRenderer) {
     const std::pair<const char*, bool> drivers[] = {

@@ -177,6 +177,11 @@ double SdlPlatform::beginFrame() {
         lastFrameStart_ = SDL_GetPerformanceCounter();
         return period;
     }
+    // A still screen rests until an event comes, for kStillFramePeriods frames at most.
+    while (screenStill_) {
+        const double left = kStillFramePeriods * period - secondsBetween(lastFrameStart_, SDL_GetPerformanceCounter());
+        if (left < 0.001 || SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)))) break;
+    }
     for (;;) {
         const double left = period - secondsBetween(lastFrameStart_, SDL_GetPerformanceCounter());
         if (left < 0.001) break;

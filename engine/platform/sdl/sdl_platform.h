@@ -58,6 +58,10 @@ public:
     void pollEvents(Input& input, std::vector<AppEvent>& events) override;
     double beginFrame() override;
     void setTargetFrameRate(int framesPerSecond) override;
+    // A still screen's frame lasts kStillFramePeriods frames unless an event comes, and is never
+    // shorter than one. Scripted input, which comes without events, keeps the frames on time.
+    void setScreenStill(bool still) override { screenStill_ = still && !scriptInput_; }
+    static constexpr int kStillFramePeriods = 2;
     Vec2 screenSize() const override;
     float dpi() const override;
     bool isHeadless() const override { return false; }
@@ -119,6 +123,7 @@ private:
     bool drawnInSoftware_ = false;  // into the window's own picture, which lasts between frames
     Platform* scriptInput_ = nullptr;
     int targetFrameRate_ = kDefaultFrameRate;
+    bool screenStill_ = false;
     uint64_t lastFrameStart_ = 0;
 };
 
