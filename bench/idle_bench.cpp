@@ -1,10 +1,10 @@
 // Idle: the game in a window left alone (the menu, the map; nothing touched) against SDL waiting
 // for events at 50 frames a second, run side by side on the same display for the same time; the
 // figure is their CPU time, the game's whole and its main thread's alone (without the thread that
-// mixes the menu's music). The menu's screen stands still; the map's never does (its sheep,
-// hens, dog and trees live, and on a fresh store the guide's pointer pulses), so its figure is
-// what a farm the player watches costs, every frame drawing the blocks that moved. Needs a
-// display: run it under `xvfb-run -a`.
+// mixes the menu's music). The menu's screen stands still, so the game soon rests there at half
+// the frame rate; the map's never does (its sheep, hens, dog and trees live, and on a fresh store
+// the guide's pointer pulses), so its figure is what a farm the player watches costs, every
+// frame drawing the blocks that moved. Needs a display: run it under `xvfb-run -a`.
 #include <cstdlib>
 #include <thread>
 
