@@ -4,7 +4,7 @@
 //   1 platform events   2 fixed steps (fixedUpdate, physics, triggers)   3 start, update
 //   4 sequences         5 lateUpdate, render, onPostRender
 //   6 end of frame: tasks asked for this frame, destructions, a requested scene load, the
-//     preferences commit
+//     preferences commit, and word to the platform whether the screen has stood still
 #include <cstdint>
 #include <functional>
 #include <memory>
